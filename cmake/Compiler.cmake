@@ -1,0 +1,43 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+# Options are structs whose unnamed fields keep their defaults, hence no warning on missing initializers.
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
+                    -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 raises these falsely inside std::string and std::optional.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
+add_compile_options(-pthread)  # for all alike, or the precompiled headers would not fit every target
+add_link_options(-fuse-ld=mold)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # Relative paths let every checkout share one cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(-fpch-preprocess)
+    endif()
+endif()
+
+# The standard library is most of what any file compiles, so it is compiled once.
+set(STANDARD_HEADERS <algorithm> <array> <chrono> <cmath> <deque> <filesystem> <functional> <map> <memory> <optional>
+    <ranges> <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h>)
+
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+
+# A target whose precompiled headers others take with REUSE_FROM.
+function(add_precompiled_headers name)
+    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+    target_link_libraries(${name} PUBLIC fmt::fmt)
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+# Every C++ source under a folder.
+function(find_sources result folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
