@@ -1,0 +1,57 @@
+"""python3 -m art bake | sheet | list, run from the top of the repository."""
+
+import argparse
+import sys
+import time
+from pathlib import Path
+
+from art.kit import palette
+from art.pipeline import families
+from art.pipeline.baking import bake_into
+from art.pipeline.contact_sheet import make_sheets
+from art.pipeline.outputs import BadSource
+
+
+def run_bake(options):
+    start = time.monotonic()
+    if count := bake_into(options.build.resolve(), options.families):
+        print(f"Baked {count} assets in {time.monotonic() - start:.1f} s")
+
+
+def run_sheet(options):
+    prefixes = options.families or sorted({name.partition(".")[0] for name in families.find()})
+    for prefix in prefixes:
+        for page in make_sheets(options.build.resolve(), prefix, options.match, options.cell, options.background):
+            print(page)
+
+
+def run_list(options):
+    print("\n".join(families.find(options.families)))
+
+
+def parse_options():
+    parser = argparse.ArgumentParser(prog="python3 -m art")
+    commands = parser.add_subparsers(required=True)
+
+    def command(name, run, summary):
+        sub = commands.add_parser(name, help=summary)
+        sub.add_argument("families", nargs="*", help="dotted families or folders of them (default: all)")
+        sub.add_argument("--build", type=Path, default=families.ART.parent / "build/dev", help="the build folder")
+        sub.set_defaults(run=run)
+        return sub
+
+    command("bake", run_bake, "bake what has changed into the build folder")
+    command("list", run_list, "name the families")
+    sheet = command("sheet", run_sheet, "draw labelled contact sheets into the build folder's sheets/")
+    sheet.add_argument("--match", default="", help="only the paths that hold this regular expression")
+    sheet.add_argument("--cell", type=int, default=240, help="pixels for each picture")
+    sheet.add_argument("--background", default=palette.SKY)
+    return parser.parse_args()
+
+
+if __name__ == "__main__":
+    try:
+        chosen = parse_options()
+        chosen.run(chosen)
+    except BadSource as error:
+        sys.exit(f"art: {error}")

@@ -1,0 +1,1 @@
+"""The pictures of the scenes, their buttons and their popups."""

@@ -1,0 +1,1 @@
+"""One palette and one set of drawing helpers, shared by every picture."""

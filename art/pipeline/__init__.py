@@ -1,0 +1,1 @@
+"""Turns the families of art/ into the files that the game reads."""
