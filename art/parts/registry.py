@@ -10,6 +10,11 @@ import importlib
 import pkgutil
 from dataclasses import dataclass
 
+from art.kit.svg import Picture
+from art.pipeline.outputs import BadSource
+
+CELL_WIDTH, CELL_HEIGHT = 200, 150  # pixels of one grid cell in a part's image
+
 
 class Toolbar(enum.Enum):
     """The editor's lists. The value is the layout's id and the name of its sprite sheet."""
@@ -37,12 +42,16 @@ class Part:
     contour: str | None = None  # SVG path for the dashed outline; None: traced from the drawing
 
     @property
+    def picture(self):
+        return Picture(self.width, self.height, self.drawing)
+
+    @property
     def category(self):
         return self.name.split("-")[0]
 
     @property
     def kind(self):
-        """ "block" (anything that sits on the grid), "wheel" or "paster", as the game derives it."""
+        """One of "block" (anything that sits on the grid), "wheel" or "paster", as the game derives it."""
         type_field = self.name.split("-")[1]
         if self.category == "pasters" or type_field == "paster":
             return "paster"
@@ -58,6 +67,6 @@ def all_parts():
         declare = getattr(importlib.import_module(entry.name), "parts", None)
         for part in declare() if callable(declare) else ():
             if part.name in found:
-                raise ValueError(f"{entry.name}: the part {part.name} is declared twice")
+                raise BadSource(f"{entry.name}: the part {part.name} is declared twice")
             found[part.name] = part
     return dict(sorted(found.items(), key=lambda item: item[1].order))
