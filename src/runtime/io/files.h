@@ -1,0 +1,109 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/base/result.h"
+
+namespace tw::inline runtime {
+
+enum class Directory { Resource, Documents, Temporary, Caches };
+
+/// A file or folder, named with "/" from one of the base directories. The empty name is the base itself.
+struct FilePath {
+    FilePath() = default;
+    FilePath(std::string name, Directory base = Directory::Resource) : name(std::move(name)), base(base) {}
+    FilePath(std::string_view name, Directory base = Directory::Resource) : name(name), base(base) {}
+    FilePath(const char* name, Directory base = Directory::Resource) : name(name), base(base) {}
+
+    /// Something inside this folder.
+    FilePath operator/(std::string_view child) const;
+    /// The folder that holds this.
+    FilePath parent() const;
+
+    friend auto operator<=>(const FilePath&, const FilePath&) = default;
+
+    std::string name;
+    Directory base = Directory::Resource;
+};
+
+/// One path component that can only mean itself: not empty, "." or "..", and no slash, backslash or control byte.
+bool isPlainName(std::string_view name);
+/// Plain names joined by single slashes. Ask this of every path that comes from a stranger.
+bool isSafeRelativePath(std::string_view path);
+
+/// The game's only way to the disk. A path that leaves its base is refused, the resources are read-only, and no
+/// symbolic link is followed in the other bases. A write that reports success has reached the disk.
+class Files {
+public:
+    struct Roots {
+        std::filesystem::path resource;
+        std::filesystem::path documents;
+        std::filesystem::path temporary;
+        std::filesystem::path caches;
+    };
+
+    enum class Change { Write, MakeFolder, Rename, Remove };
+    /// Asked before every single change to the disk. Its failure becomes that change's, as if the disk were full:
+    /// a refused `Write` leaves its file cut short.
+    using ChangeGuard = std::function<Status(Change, const FilePath&)>;
+
+    /// What `replace` appends to a name for its temporary file.
+    static constexpr std::string_view temporarySuffix = "@tmp";
+    static constexpr uint64_t defaultReadLimit = 256 << 20;
+
+    /// Makes the writable bases if it can; where it cannot, the changes in them fail.
+    explicit Files(Roots roots);
+
+    const Roots& roots() const { return roots_; }
+    void setChangeGuard(ChangeGuard guard) { guard_ = std::move(guard); }
+
+    /// The full path, whether or not anything is there. For libraries that read by name; never write to it.
+    Result<std::filesystem::path> resolve(const FilePath& path) const;
+
+    bool exists(const FilePath& path) const { return isFile(path) || isFolder(path); }
+    bool isFile(const FilePath& path) const;
+    bool isFolder(const FilePath& path) const;
+    /// In bytes.
+    Result<uint64_t> size(const FilePath& file) const;
+    /// The whole file; one of more than `limit` bytes is a failure.
+    Result<std::string> read(const FilePath& file, uint64_t limit = defaultReadLimit) const;
+    /// The names of a folder's entries, sorted.
+    Result<std::vector<std::string>> list(const FilePath& folder) const;
+
+    /// Writes in place, so a failure may leave the file cut short. Its folder must exist.
+    Status write(const FilePath& file, std::string_view bytes) const;
+    Status append(const FilePath& file, std::string_view bytes) const;
+    /// Writes a temporary file and renames it: whatever happens, the name holds the old content or the new, whole.
+    Status replace(const FilePath& file, std::string_view bytes) const;
+    /// Replaces `to` as `replace` does.
+    Status copy(const FilePath& from, const FilePath& to) const;
+    /// Makes the folder and those above it. One that exists already is a success.
+    Status makeFolder(const FilePath& folder) const;
+    /// Takes the place of a file at `to`. Two bases may lie on different disks, and then this fails.
+    Status rename(const FilePath& from, const FilePath& to) const;
+    /// Removes a file, a link or an empty folder. Nothing there is a failure.
+    Status remove(const FilePath& path) const;
+    /// Removes whatever is there with all it holds, but never a base. Nothing there is a success.
+    Status removeTree(const FilePath& path) const;
+    /// Removes all that a folder holds, going on past what cannot be removed.
+    Status emptyFolder(const FilePath& folder) const;
+
+private:
+    const std::filesystem::path& rootOf(Directory base) const;
+    /// As `resolve`, but the last component may be a link.
+    Result<std::filesystem::path> locate(const FilePath& path) const;
+    Result<std::filesystem::path> locateForChange(const FilePath& path) const;
+    Status permit(Change change, const FilePath& path) const;
+    Status put(const FilePath& file, std::string_view bytes, int openMode) const;
+
+    Roots roots_;
+    ChangeGuard guard_;
+};
+
+}  // namespace tw::inline runtime
