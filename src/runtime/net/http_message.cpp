@@ -1,0 +1,38 @@
+#include "runtime/net/http_message.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+namespace tw::inline runtime {
+
+namespace {
+
+char lowerCase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool isUnreserved(char c) {
+    return std::string_view("abcdefghijklmnopqrstuvwxyz0123456789-._~").find(lowerCase(c)) != std::string_view::npos;
+}
+
+}  // namespace
+
+bool CaselessLess::operator()(std::string_view a, std::string_view b) const {
+    return std::ranges::lexicographical_compare(a, b, {}, lowerCase, lowerCase);
+}
+
+std::optional<std::string> HttpResponse::header(std::string_view name) const {
+    const auto found = headers.find(name);
+    return found == headers.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::string percentEncode(std::string_view text) {
+    std::string encoded;
+    for (const char c : text) {
+        encoded += isUnreserved(c) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return encoded;
+}
+
+}  // namespace tw::inline runtime
