@@ -1,0 +1,74 @@
+#include "runtime/engine.h"
+
+namespace tw::inline runtime {
+
+Engine::Engine(const Options& options)
+    : barrier([this](const std::exception& error) { report(error); }),
+      random(options.seed),
+      files(options.roots),
+      window(options.window),
+      device(Device::describe(options.platform, options.develop)),
+      desktop(window, files, options.photoFolder),
+      audio(files, options.audio),
+      viewport{options.content, window.pixelSize()},
+      stage(viewport, barrier),
+      input(stage, clock),
+      scenes(stage, tweens) {
+    device.approximateDpi = window.dotsPerInch().value_or(device.approximateDpi);
+}
+
+Engine::~Engine() {
+    clear();
+}
+
+void Engine::step() {
+    clock.tick();
+    http.poll(barrier);
+    timers.step(barrier);
+    tweens.step(barrier);
+    enterFrame.emitBehind(barrier);
+    audio.step(barrier);
+    desktop.step(barrier);
+    stage.collectRemoved();
+}
+
+void Engine::announce(AppEvent event) {
+    if (event == AppEvent::Suspend || event == AppEvent::Resume) {
+        const bool suspending = event == AppEvent::Suspend;
+        if (std::exchange(suspended_, suspending) == suspending) return;
+        if (suspending) {
+            input.cancelAll();
+            audio.suspend();
+        } else {
+            audio.resume();
+            stage.invalidate();
+        }
+    }
+    system.emitBehind(barrier, event);
+}
+
+void Engine::clear() {
+    scenes.clear();
+    for (DisplayObject* object : stage.children()) {
+        if (object != &scenes.stage()) object->removeSelf();
+    }
+    stage.offstage().removeChildren();
+    stage.collectRemoved();
+
+    // With nothing left to run, a step only frees the callbacks.
+    timers.cancelAll();
+    timers.step(barrier);
+    tweens.cancelAll();
+    tweens.step(barrier);
+    stage.collectRemoved();
+}
+
+void Engine::report(const std::exception& error) {
+    printLine("[ERROR]unhandled: {}", error.what());
+    // A listener that throws in its turn is only logged.
+    if (std::exchange(reporting_, true)) return;
+    unhandledError.emitBehind(barrier, error);
+    reporting_ = false;
+}
+
+}  // namespace tw::inline runtime

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/audio/audio.h"
+#include "runtime/base/console.h"
+#include "runtime/base/random.h"
+#include "runtime/display/stage.h"
+#include "runtime/display/touch_area.h"
+#include "runtime/host/desktop.h"
+#include "runtime/host/device.h"
+#include "runtime/host/window.h"
+#include "runtime/input/input.h"
+#include "runtime/io/files.h"
+#include "runtime/net/http.h"
+#include "runtime/scenes/scene_manager.h"
+#include "runtime/time/clock.h"
+#include "runtime/time/timers.h"
+#include "runtime/time/tweens.h"
+
+namespace tw::inline runtime {
+
+enum class AppEvent { Start, Exit, Suspend, Resume, Open };
+
+/// The runtime's services, made from top to bottom and destroyed in reverse, and the step that drives them.
+/// One exists at a time.
+class Engine {
+public:
+    struct Options {
+        Window::Options window;
+        Size content{2048, 2732};
+        Files::Roots roots;
+        std::filesystem::path photoFolder;
+        Platform platform = Platform::Linux;
+        Audio::Output audio = Audio::Output::Device;
+        bool develop = false;
+        uint64_t seed = Random::freshSeed();
+    };
+
+    explicit Engine(const Options& options);
+    ~Engine();
+
+    /// Once a step, after timers, tweens and physics.
+    Listeners<void()> enterFrame;
+    Listeners<void(AppEvent)> system;
+    /// An exception that reached the event loop. It has been logged, and the game goes on.
+    Listeners<void(const std::exception&)> unhandledError;
+
+    const ErrorBarrier barrier;
+    Clock clock;
+    Random random;
+    Files files;
+    Window window;
+    Device device;
+    Desktop desktop;
+    Audio audio;
+    Http http;
+    const Viewport viewport;
+    Stage stage;
+    Input input;
+    Timers timers;
+    Tweens tweens;
+    SceneManager scenes;
+
+    /// Advances the game by `stepTime`.
+    void step();
+
+    /// Tells the game of an event of its life. Suspending cancels live touches.
+    void announce(AppEvent event);
+    bool isSuspended() const { return suspended_; }
+
+    /// Takes down the scenes, the stage and all that is scheduled, so that nothing refers to the game any more.
+    void clear();
+
+private:
+    void report(const std::exception& error);
+
+    bool suspended_ = false;
+    bool reporting_ = false;
+};
+
+}  // namespace tw::inline runtime

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/base/result.h"
+#include "runtime/io/files.h"
+
+namespace tw::inline runtime {
+
+class Window;
+
+struct Alert {
+    std::string title;
+    std::string message;
+    std::vector<std::string> buttons;
+    std::function<void(int button)> onClose;  ///< buttons count from 1; 0 when it was closed otherwise
+};
+
+/// What the game asks of the system outside its own window: alerts, the photo library and the browser.
+/// Without a window nobody is there to answer: an alert closes by its first button and no address opens.
+class Desktop {
+public:
+    Desktop(Window& window, Files& files, std::filesystem::path photoFolder);
+
+    /// The alert appears, and is answered, at the end of the step.
+    void showAlert(Alert alert);
+    /// Every alert so far, oldest first.
+    const std::vector<Alert>& alerts() const { return alerts_; }
+
+    /// Copies a PNG file into the photo library, under a new name.
+    Status saveToPhotoLibrary(const FilePath& picture);
+
+    /// Only http and https addresses.
+    Status openUrl(const std::string& url);
+
+    void step(const ErrorBarrier& barrier);
+
+private:
+    Window& window_;
+    Files& files_;
+    std::filesystem::path photoFolder_;
+    std::vector<Alert> alerts_;
+    size_t answered_ = 0;
+};
+
+}  // namespace tw::inline runtime
