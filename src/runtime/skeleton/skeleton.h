@@ -37,7 +37,7 @@ struct Slot {
     const Bone* bone = nullptr;
     size_t index = 0;  ///< in the skeleton's slots
     Color color;
-    const Attachment* attachment = nullptr;
+    const SlotAttachment* attachment = nullptr;
 };
 
 /// One posable figure, made in its setup pose. Its bones and slots keep their addresses for as long as it lives.

@@ -4,7 +4,7 @@
 
 namespace tw::inline runtime {
 
-const Attachment* Skin::find(size_t slot, const std::string& attachmentName) const {
+const SlotAttachment* Skin::find(size_t slot, const std::string& attachmentName) const {
     const auto found = attachments.find({slot, attachmentName});
     return found == attachments.end() ? nullptr : &found->second;
 }

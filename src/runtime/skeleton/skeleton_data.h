@@ -42,7 +42,7 @@ struct SlotData {
 };
 
 /// Something that a slot can carry, in the coordinates of the slot's bone.
-struct Attachment {
+struct SlotAttachment {
     /// A mesh is recognised so that a file with one still loads; it has a name and nothing more.
     enum class Kind { Region, BoundingBox, Mesh };
 
@@ -57,9 +57,9 @@ struct Attachment {
 
 struct Skin {
     std::string name;
-    std::map<std::pair<size_t, std::string>, Attachment> attachments;  ///< by slot and attachment name
+    std::map<std::pair<size_t, std::string>, SlotAttachment> attachments;  ///< by slot and attachment name
 
-    const Attachment* find(size_t slot, const std::string& attachmentName) const;
+    const SlotAttachment* find(size_t slot, const std::string& attachmentName) const;
 };
 
 struct AnimationEvent {

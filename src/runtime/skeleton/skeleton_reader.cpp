@@ -149,12 +149,12 @@ private:
         return skin;
     }
 
-    Attachment readAttachment(const std::string& key, const Json& record) const {
-        using enum Attachment::Kind;
-        Attachment attachment{
+    SlotAttachment readAttachment(const std::string& key, const Json& record) const {
+        using enum SlotAttachment::Kind;
+        SlotAttachment attachment{
             .name = record.value("name", key),
-            .kind = choose<Attachment::Kind>(record.value("type", "region"),
-                                             {{"region", Region}, {"box", BoundingBox}, {"mesh", Mesh}}),
+            .kind = choose<SlotAttachment::Kind>(record.value("type", "region"),
+                                                 {{"region", Region}, {"box", BoundingBox}, {"mesh", Mesh}}),
             .offset = readPoint(record),
             .rotation = record.value("rotation", 0.0),
             .scale = readScale(record) * scale_,

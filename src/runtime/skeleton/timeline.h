@@ -31,7 +31,7 @@ struct TranslateKeys : Keyframes<Vec2> {};
 /// Factors on the bone's setup scale.
 struct ScaleKeys : Keyframes<Vec2> {};
 struct ColorKeys : Keyframes<Color> {};
-/// Attachment names; empty for none.
+/// SlotAttachment names; empty for none.
 struct AttachmentKeys : Keyframes<std::string> {};
 /// Every slot's index, back to front.
 struct DrawOrderKeys : Keyframes<std::vector<size_t>> {};
