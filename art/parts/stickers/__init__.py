@@ -1,0 +1,1 @@
+"""Stickers. Each module draws a family; see sticker.py."""

@@ -1,0 +1,1 @@
+"""Wheels, and the components that hold several."""
