@@ -1,0 +1,1 @@
+"""Animals and people at the steering wheel."""
