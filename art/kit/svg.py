@@ -28,8 +28,9 @@ def element(tag, *parts, **attributes):
 
 def _define(tag, *parts, **attributes):
     """A definition and its reference. It is named by its content, so fragments combine without clashes."""
-    name = "d" + hashlib.sha1(element(tag, *parts, **attributes).encode()).hexdigest()[:10]
-    return element(tag, *parts, id=name, **attributes), f"url(#{name})"
+    body = join(*parts)
+    name = "d" + hashlib.sha1(element(tag, body, **attributes).encode()).hexdigest()[:10]
+    return element(tag, body, id=name, **attributes), f"url(#{name})"
 
 
 @dataclass(frozen=True)
