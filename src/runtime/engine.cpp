@@ -13,6 +13,7 @@ Engine::Engine(const Options& options)
       viewport{options.content, window.pixelSize()},
       stage(viewport, barrier),
       input(stage, clock),
+      physics(barrier),
       scenes(stage, tweens) {
     device.approximateDpi = window.dotsPerInch().value_or(device.approximateDpi);
 }
@@ -26,6 +27,7 @@ void Engine::step() {
     http.poll(barrier);
     timers.step(barrier);
     tweens.step(barrier);
+    physics.step();
     enterFrame.emitBehind(barrier);
     audio.step(barrier);
     desktop.step(barrier);
@@ -53,6 +55,7 @@ void Engine::clear() {
         if (object != &scenes.stage()) object->removeSelf();
     }
     stage.offstage().removeChildren();
+    physics.stop();
     stage.collectRemoved();
 
     // With nothing left to run, a step only frees the callbacks.

@@ -13,6 +13,7 @@
 #include "runtime/input/input.h"
 #include "runtime/io/files.h"
 #include "runtime/net/http.h"
+#include "runtime/physics/physics.h"
 #include "runtime/scenes/scene_manager.h"
 #include "runtime/time/clock.h"
 #include "runtime/time/timers.h"
@@ -60,6 +61,7 @@ public:
     Input input;
     Timers timers;
     Tweens tweens;
+    Physics physics;
     SceneManager scenes;
 
     /// Advances the game by `stepTime`.
