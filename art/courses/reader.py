@@ -6,9 +6,11 @@ from art.courses.board import HALF_HEIGHT, HALF_WIDTH, Box, Course, Piece, bound
 from art.kit import palette
 from art.parts.bricks import SHAPES
 from art.parts.registry import CELL_HEIGHT, CELL_WIDTH, all_parts
+from art.parts.wheels.designs import WHEELS
 from art.pipeline.outputs import BadSource
 
 CAR_CENTRE = 1024, 1300
+WHEEL_NAMES = {draw.__name__: f"equips-tire-{key}-3" for key, draw in WHEELS.items()}
 
 
 def read_course(file):
@@ -50,6 +52,10 @@ def _read_part(words):
             if nickname not in SHAPES:
                 raise ValueError(f"there is no brick shape '{nickname}'")
             return all_parts()[SHAPES[nickname].part_name(colour)], rest
+        case ["wheel", design, *rest]:
+            if design not in WHEEL_NAMES:
+                raise ValueError(f"there is no wheel design '{design}'")
+            return all_parts()[WHEEL_NAMES[design]], rest
         case [name, *rest] if name in all_parts():
             return all_parts()[name], rest
     raise ValueError(f"'{words[0]}' is neither a colour nor a part")
