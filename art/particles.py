@@ -27,10 +27,9 @@ def mist():
 
 
 def bubble(colour):
-    """It fills only a little of its picture, because the game starts it at twice its size."""
-    skin = circle(0, 0, 24)
-    return centred(128, 128, glow(skin, (colour, 0.15), (colour, 0.3), (colour, 0.75)), stroke(skin, darker(colour), 2.5),
-                   highlight(-9, -11, 7, opacity=0.95), stroke(arc(0, 0, 17, 20, 70), WHITE, 2.5, 0.8))
+    skin = circle(0, 0, 48)
+    return centred(128, 128, glow(skin, (colour, 0.15), (colour, 0.3), (colour, 0.75)), stroke(skin, darker(colour), 4),
+                   highlight(-18, -22, 14, opacity=0.95), stroke(arc(0, 0, 35, 20, 70), WHITE, 5, 0.8))
 
 
 def spray():
@@ -53,8 +52,10 @@ def lightning(trunk, branch):
 def bake(out):
     pictures = {"equips-yan-1": puff(SILVER, 6), "equips-yan-2": puff(WHITE, 5), "smoke3": mist(), "water_ps1": spray(),
                 "flash2": picture(64, 64, gradient(rect(0, 0, 64, 64), (WHITE, 0.6), (WHITE, 0.1)))}
-    pictures |= {f"equips-qipao-{number}": bubble(colour) for number, colour in enumerate((BLUE, PINK, YELLOW, GREEN), 1)}
-    pictures |= {f"drops{number}": drop_on_glass(*radii) for number, radii in enumerate(((24, 26), (17, 27), (14, 14)), 1)}
+    pictures |= {f"equips-qipao-{number}": bubble(colour)
+                 for number, colour in enumerate((BLUE, PINK, YELLOW, GREEN), 1)}
+    pictures |= {f"drops{number}": drop_on_glass(*radii)
+                 for number, radii in enumerate(((24, 26), (17, 27), (14, 14)), 1)}
     pictures |= {f"lightning{number}": lightning(*bolt) for number, bolt in enumerate(BOLTS, 1)}
     for name, drawn in pictures.items():
         out.picture(f"{FOLDER}/{name}.png", drawn)

@@ -96,7 +96,8 @@ def _points(d):
         if command in "ML":
             points += pairs
         elif command in "HV":
-            points.append(complex(values[0], points[-1].imag) if command == "H" else complex(points[-1].real, values[0]))
+            points.append(complex(values[0], points[-1].imag) if command == "H" else complex(points[-1].real,
+                                                                                             values[0]))
         elif command in "QC":
             controls = [points[-1], *pairs]
             points += [_bezier(controls, step / SAMPLES) for step in range(1, SAMPLES + 1)]

@@ -38,7 +38,8 @@ def _light_bar(left, right):
 def _headlamp(colour):
     """It is fixed by its left side and shines to the right."""
     rays = (stroke(line(polar(104, angle, 54, 115), polar(132, angle, 54, 115)), colour, 13) for angle in (-27, 0, 27))
-    return join(toy(path("M40 52H62C160 52 160 178 62 178H40Z"), colour, _bulb(colour, 76, 115), outline=7, gloss=False),
+    return join(toy(path("M40 52H62C160 52 160 178 62 178H40Z"), colour, _bulb(colour, 76, 115), outline=7,
+                    gloss=False),
                 toy(rect(0, 42, 50, 146, (6, 18, 18, 6)), SILVER, gloss=False, inside=True), rays)
 
 

@@ -12,7 +12,8 @@ AHEAD = (0.28, 0.05)
 
 
 def lashed_eye():
-    return [stroke(line(polar(40, angle), polar(66, angle)), INK, 8) for angle in (-145, -115, -85)], eye(0, 0, 42, AHEAD)
+    return ([stroke(line(polar(40, angle), polar(66, angle)), INK, 8) for angle in (-145, -115, -85)],
+            eye(0, 0, 42, AHEAD))
 
 
 def teeth():

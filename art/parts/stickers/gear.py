@@ -1,8 +1,8 @@
 """What makes a car a fire engine, a digger or a boat. Like the cars, things face right."""
 
 from art.kit.look import flat, merged, toy, tube
-from art.kit.palette import (BLUE, BROWN, CHARCOAL, CREAM, GLASS, GOLD, GREEN, GREY, INK, ORANGE, PINK, RED, SAND, SILVER, SNOW,
-                             STEEL, TANGERINE, WATER, WHITE, WOOD, YELLOW, darker)
+from art.kit.palette import (BLUE, BROWN, CHARCOAL, CREAM, GLASS, GOLD, GREEN, GREY, INK, ORANGE, PINK, RED, SAND,
+                             SILVER, SNOW, STEEL, TANGERINE, WATER, WHITE, WOOD, YELLOW, darker)
 from art.kit.shapes import arc, box, circle, ellipse, heart, line, path, polygon, rect, star
 from art.kit.svg import around, fill, mirrored, move, place, rotate, stroke
 from art.parts.registry import Toolbar
@@ -28,7 +28,8 @@ def digger_arm():
     teeth = [flat(polygon([(x - 10, 66), (x + 10, 66), (x - 6, 98)], 3), GREY, 4) for x in (192, 220, 248)]
     return (tube(line((24, -6), (160, -118)), SILVER, 9, 4), tube(line((0, 30), (74, -112), (170, -136)), YELLOW, 36),
             tube(line((170, -136), (236, -10)), YELLOW, 28), teeth,
-            toy(path("M178 70L214 -18H252C304 -4 300 60 262 70Z"), TANGERINE, fill(box(230, 66, 130, 22), STEEL), gloss=False),
+            toy(path("M178 70L214 -18H252C304 -4 300 60 262 70Z"), TANGERINE, fill(box(230, 66, 130, 22), STEEL),
+                gloss=False),
             bolt(0, 30), bolt(74, -112), bolt(170, -136), bolt(238, -4))
 
 
@@ -59,7 +60,8 @@ def mixer_drum():
 
 
 def hose():
-    drops = [place(toy(path("M-20 0C10 -22 24 -10 24 0C24 10 10 22 -20 0Z"), WATER, outline=4, gloss=False), x, y, 1, angle)
+    drops = [place(toy(path("M-20 0C10 -22 24 -10 24 0C24 10 10 22 -20 0Z"), WATER, outline=4, gloss=False), x, y, 1,
+                   angle)
              for x, y, angle in ((176, -84, -50), (200, -52, -22), (196, -14, 8))]
     return (tube(path("M0 52Q70 60 100 -4"), SNOW, 13, 4), toy(circle(0, 0, 62), RED),
             [tube(circle(0, 0, radius), SNOW, 9, 3) for radius in (44, 29)], bolt(0, 0, 13),
@@ -98,7 +100,8 @@ def sail():
     bands = [fill(box(-70, y, 200, 26), RED) for y in (-84, -32, 20)]
     return (toy(path("M-8 -160C-70 -110 -130 -30 -150 60H-8Z"), SNOW, bands, gloss=False),
             toy(path("M10 -130C70 -80 104 -10 108 60H10Z"), YELLOW, gloss=False),
-            flat(polygon([(0, -206), (54, -188), (0, -170)], 4), GREEN, 5), tube(line((0, -204), (0, 104)), WOOD, 11, 4))
+            flat(polygon([(0, -206), (54, -188), (0, -170)], 4), GREEN, 5),
+            tube(line((0, -204), (0, 104)), WOOD, 11, 4))
 
 
 def anchor():
@@ -107,7 +110,8 @@ def anchor():
 
 
 def lifebuoy():
-    return toy(circle(0, 0, 70) - circle(0, 0, 34), SNOW, rotate(45, around(4, fill(box(0, -52, 42, 60), RED))), gloss=False)
+    return toy(circle(0, 0, 70) - circle(0, 0, 34), SNOW, rotate(45, around(4, fill(box(0, -52, 42, 60), RED))),
+               gloss=False)
 
 
 def wing():
@@ -122,13 +126,15 @@ def tail_fin():
 
 def spoiler():
     return (tube(line((-30, 0), (-10, 56)) + line((30, 0), (50, 56)), CHARCOAL, 12, 4),
-            toy(path("M-96 -42Q0 -18 90 -14Q104 6 84 12H-76Z"), RED, stroke(line((-90, -8), (90, 0)), WHITE, 8), gloss=False))
+            toy(path("M-96 -42Q0 -18 90 -14Q104 6 84 12H-76Z"), RED, stroke(line((-90, -8), (90, 0)), WHITE, 8),
+                gloss=False))
 
 
 def engine():
     pipes = [(tube(line((x, 0), (x, -48)), SILVER, 17, 4), toy(box(x, -58, 36, 16, 7), GOLD, gloss=False, outline=4))
              for x in (-44, 0, 44)]
-    return pipes, toy(box(0, 16, 156, 70, 16), RED, [stroke(line((-50, y), (50, y)), darker(RED, 0.3), 6) for y in (8, 24)])
+    return (pipes, toy(box(0, 16, 156, 70, 16), RED,
+                       [stroke(line((-50, y), (50, y)), darker(RED, 0.3), 6) for y in (8, 24)]))
 
 
 def wind_up_key():
@@ -163,18 +169,21 @@ def police_badge():
 
 
 def traffic_cone():
-    return (toy(polygon([(0, -92), (46, 48), (-46, 48)], (30, 0, 0)), TANGERINE, fill(box(0, -4, 100, 28), WHITE), gloss=False),
+    return (toy(polygon([(0, -92), (46, 48), (-46, 48)], (30, 0, 0)), TANGERINE, fill(box(0, -4, 100, 28), WHITE),
+                gloss=False),
             toy(box(0, 54, 124, 20, 8), TANGERINE, gloss=False))
 
 
 def envelope():
-    return (toy(box(0, 0, 144, 96, 12), CREAM, stroke(line((-72, -44), (0, 12), (72, -44)), darker(SAND), 5), gloss=False),
+    return (toy(box(0, 0, 144, 96, 12), CREAM, stroke(line((-72, -44), (0, 12), (72, -44)), darker(SAND), 5),
+                gloss=False),
             flat(heart(0, 10, 19), RED, 4))
 
 
 def logs():
     def log(x, y):
-        grain = stroke(line((x - 80, y - 6), (x - 20, y - 6)) + line((x + 10, y + 8), (x + 70, y + 8)), darker(BROWN), 5)
+        grain = stroke(line((x - 80, y - 6), (x - 20, y - 6)) + line((x + 10, y + 8), (x + 70, y + 8)), darker(BROWN),
+                       5)
         return (toy(box(x, y, 250, 50, 22), BROWN, grain, gloss=False), flat(ellipse(x + 108, y, 20, 25), SAND, 5),
                 stroke(ellipse(x + 108, y, 8, 11), WOOD, 4))
 
@@ -184,13 +193,15 @@ def logs():
 def rocks():
     stones = ((-10, -34, 46, GREY), (-72, 10, 42, SAND), (66, 4, 48, WOOD), (0, 20, 38, SILVER))
     outline = ((-1, 0.1), (-0.6, -0.8), (0.3, -1), (1, -0.2), (0.9, 0.8), (-0.7, 0.8))
-    return [toy(polygon([(x + size * dx, y + size * dy) for dx, dy in outline], 14), colour) for x, y, size, colour in stones]
+    return [toy(polygon([(x + size * dx, y + size * dy) for dx, dy in outline], 14), colour)
+            for x, y, size, colour in stones]
 
 
 def parts():
     return stickers({
         "stair-gray-1": ladder(GREY), "mix-gear-hose": hose(), "mix-gear-siren": loudspeaker(),
-        "mix-gear-digger": digger_arm(), "mix-gear-crane": crane(), "mix-gear-blade": blade(), "mix-gear-drill": drill(),
+        "mix-gear-digger": digger_arm(), "mix-gear-crane": crane(), "mix-gear-blade": blade(),
+        "mix-gear-drill": drill(),
         "mix-gear-mixer": mixer_drum(), "paster-nil-28": flag(SNOW, chequers()),
         "mix-gear-flag": flag(PINK, fill(heart(66, -58, 26), WHITE)), "mix-gear-pirate": flag(CHARCOAL, skull()),
         "mix-gear-spoiler": spoiler(), "mix-gear-engine": engine(), "mix-gear-key": wind_up_key(),

@@ -1,12 +1,13 @@
 """Stickers that the game brings to life: propellers, exhausts and a wobbling ball. It knows them by name."""
 
-from art.kit.look import closed_eye, face, grin, toy, tube
-from art.kit.palette import (BLUE, BLUSH, CHARCOAL, GOLD, GREEN, ORANGE, RED, SILVER, SNOW, STEEL, TANGERINE, VIOLET,
+from art.kit.look import toy, tube
+from art.kit.palette import (BLUE, CHARCOAL, GOLD, GREEN, GREY, ORANGE, RED, SILVER, SNOW, STEEL, TANGERINE, VIOLET,
                              WHITE, YELLOW, lighter)
 from art.kit.shapes import box, circle, ellipse, line, path, polygon, rect, star
 from art.kit.svg import around, fill, mirrored, place, rotate
 from art.parts.registry import Toolbar
 from art.parts.stickers.sticker import ZOOM, from_picture
+from art.puppets.faces import face_piece
 from art.puppets.motion import Animation, dim, shift, show, stretch, turn
 from art.puppets.rig import Piece, Puppet
 
@@ -31,14 +32,16 @@ def propeller():
     blade = path("M0 0C-34 -44 -30 -112 0 -112C30 -112 34 -44 0 0Z")
     return Puppet("airscrew2", (
         Piece("blur", fill(ellipse(0, 0, 26, 114), WHITE, 0.55), hidden=True),
-        Piece("shaft", toy(rect(-74, -30, 56, 60, (6, 26, 26, 6)), SILVER) + tube(line((-20, 0), (0, 0)), STEEL, 12, 4)),
+        Piece("shaft", toy(rect(-74, -30, 56, 60, (6, 26, 26, 6)), SILVER) + tube(line((-20, 0), (0, 0)), STEEL, 12,
+                                                                                  4)),
         Piece("blades", around(2, toy(blade, RED, fill(box(0, -84, 70, 16), WHITE), gloss=False, shade=0))),
         Piece("nose", toy(path("M-12 -22C40 -26 58 0 58 0C58 0 40 26 -12 22Z"), YELLOW)),
     ), (_whirling("down"),), ZOOM)
 
 
 def rotor():
-    blade = toy(path("M0 0C60 -22 190 -30 190 -2C190 20 60 14 0 0Z"), BLUE, fill(box(146, 0, 22, 60), WHITE), gloss=False)
+    blade = toy(path("M0 0C60 -22 190 -30 190 -2C190 20 60 14 0 0Z"), BLUE, fill(box(146, 0, 22, 60), WHITE),
+                gloss=False)
     mast = tube(line((0, 0), (0, 50)), STEEL, 14, 4), toy(path("M-48 82C-48 30 48 30 48 82Z"), RED)
     return Puppet("attachments/luoxuanj", (
         Piece("blur", fill(ellipse(0, -2, 192, 22), WHITE, 0.55), hidden=True), Piece("mast", mast),
@@ -65,12 +68,11 @@ def windmill():
 
 def wobbler():
     coil = line((0, 96), *((18 if at % 2 else -18, 88 - 11 * at) for at in range(6)), (0, 24))
-    laughing = mirrored(closed_eye(18, -14, 8), fill(ellipse(29, 2, 7, 5), BLUSH)), grin(0, -2, 28)
     return Puppet("attachments/zhongxinqiu", (
-        Piece("coil", tube(coil, SILVER, 5, 3), (0, 96)),
+        Piece("coil", tube(coil, GREY, 5, 3), (0, 96)),
         Piece("foot", toy(path("M-36 122C-36 82 36 82 36 122Z"), VIOLET)),
         Piece("ball", toy(circle(0, -8, 44), YELLOW), (0, 30), "coil"),
-        Piece("face", face(0, -6, 70), parent="ball", poses={"laughing": laughing}),
+        face_piece(0, -6, 70, "ball"),
     ), (Animation("animation", 1.6, turn("coil", [0, 24, -24, 16, -16, 0]), turn("ball", [0, 16, -18, 12, -12, 0]),
                   show("face", {0.15: "laughing", 0.55: "face"})),), ZOOM)
 
@@ -78,7 +80,8 @@ def wobbler():
 def _exhaust(path_name, slot_name, pipe, flame, mouth):
     """The game centres the slot of that name where the sticker was, so it is all that the sticker shows."""
     flicker = [(1, 1), (1.3, 0.88), (0.92, 1.1), (1.2, 0.95), (1, 1)]
-    sparks = [place(fill(star(0, 0, 11), YELLOW), mouth[0] - x, mouth[1] + y) for x, y in ((40, -40), (70, 44), (96, -14))]
+    sparks = [place(fill(star(0, 0, 11), YELLOW), mouth[0] - x, mouth[1] + y)
+              for x, y in ((40, -40), (70, 44), (96, -14))]
     return Puppet(path_name, (
         Piece("flame", flame, mouth, hidden=True), Piece("sparks", sparks, mouth, hidden=True),
         Piece("pipe", pipe, settings=f"name_{slot_name}"),

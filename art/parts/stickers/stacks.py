@@ -30,7 +30,8 @@ def teapot():
 
 def bubble_horn():
     """Its mouth is at (-102, -88) and faces 71 degrees to the left."""
-    bell = (toy(path("M0 -42Q34 -14 92 -13V13Q34 14 0 42Z"), GOLD, gloss=False), flat(ellipse(0, 0, 13, 42), darker(GOLD)),
+    bell = (toy(path("M0 -42Q34 -14 92 -13V13Q34 14 0 42Z"), GOLD, gloss=False),
+            flat(ellipse(0, 0, 13, 42), darker(GOLD)),
             fill(ellipse(0, 0, 6, 28), INK, 0.5))
     return (244, 270), (tube(path("M-18 -59C60 -34 54 0 54 40"), GOLD, 22), place(bell, -102, -88, angle=19),
                         toy(box(54, 82, 116, 96, 28), VIOLET), toy(box(54, 32, 64, 20, 8), PINK, gloss=False),

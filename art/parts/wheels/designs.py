@@ -3,7 +3,7 @@
 from art.kit.look import face, tube
 from art.kit.palette import (BLUE, BROWN, CREAM, DARK_BLUE, GOLD, GREEN, GREY, INK, LIME, ORANGE, PINK, RED, SAND,
                              SILVER, SNOW, STEEL, TANGERINE, TEAL, VIOLET, WHITE, WOOD, YELLOW, darker, lighter)
-from art.kit.shapes import (arc, box, circle, curve, ellipse, heart, line, path, polar, polygon, regular, star, wedge)
+from art.kit.shapes import arc, box, circle, curve, ellipse, heart, line, path, polar, polygon, regular, star, wedge
 from art.kit.svg import around, centred, fill, place, rotate, scale, stroke
 from art.parts.registry import Part, Toolbar
 from art.parts.wheels.tyres import EDGE, RUBBER, bolts, disc, hub, knobbly_tyre, plate, shine, toothed, tyre
@@ -33,7 +33,8 @@ def racing():
 
 def tractor():
     lug = stroke(line((0, -94), (12, -74)), darker(RUBBER, 0.3), 7)
-    return (knobbly_tyre(14, 14), around(14, lug), disc(56, YELLOW), disc(38, ORANGE), bolts(6, 27, BROWN), hub(14, RED))
+    return (knobbly_tyre(14, 14), around(14, lug), disc(56, YELLOW), disc(38, ORANGE), bolts(6, 27, BROWN),
+            hub(14, RED))
 
 
 def monster():
@@ -104,7 +105,8 @@ def bicycle():
 def steam():
     weight = path("M-62 46Q0 30 62 46A77 77 0 0 1 -62 46Z")
     return (disc(100, STEEL), disc(88, INK), around(12, plate(box(0, -42, 10, 80), RED)), plate(weight, RED),
-            tube(circle(0, 0, 83), RED, 11, EDGE), plate(box(0, -15, 30, 62, 15), GOLD), hub(12), bolts(1, 32, BROWN, 6))
+            tube(circle(0, 0, 83), RED, 11, EDGE), plate(box(0, -15, 30, 62, 15), GOLD), hub(12),
+            bolts(1, 32, BROWN, 6))
 
 
 def pizza():

@@ -74,7 +74,8 @@ def crocodile():
     teeth = [fill(polygon([(x - 8, 22), (x + 8, 22), (x, 41)], 2), WHITE) for x in range(0, 81, 20)]
     skull = [ellipse(-4, -4, 54, 40), circle(-22, -38, 24), circle(22, -38, 24), box(40, 3, 140, 46, 22),
              circle(92, -18, 13), circle(72, -18, 11)]
-    head = ([spot(polygon([(x, y - 14), (x - 20, y), (x, y + 14)], 4), darker(LEAF)) for x, y in ((-48, -22), (-54, 2))],
+    head = ([spot(polygon([(x, y - 14), (x - 20, y), (x, y + 14)], 4), darker(LEAF))
+             for x, y in ((-48, -22), (-54, 2))],
             blob(path("M-46 10H96C116 76 -46 84 -46 10Z"), LEAF),
             fill(path("M-26 20H92C92 58 -10 66 -26 20Z"), darker(RED, 0.5)), fill(ellipse(30, 46, 22, 6), BLUSH), teeth,
             merged(skull, LEAF, EDGE), fill(ellipse(-34, 6, 11, 8), BLUSH, 0.8),

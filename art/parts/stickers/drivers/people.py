@@ -34,7 +34,8 @@ def girl():
 
 def curly_girl():
     def curls(x, y, radius):
-        return merged([circle(*polar(radius, at * 45, x, y), radius * 0.55) for at in range(8)] + [circle(x, y, radius)],
+        return merged([circle(*polar(radius, at * 45, x, y), radius * 0.55)
+                       for at in range(8)] + [circle(x, y, radius)],
                       DARK_HAIR, EDGE)
 
     hair = merged([circle(*polar(48, angle, 0, 2), 17) for angle in range(200, 341, 20)], DARK_HAIR, EDGE)
@@ -66,7 +67,8 @@ def firefighter():
 
 
 def builder():
-    hat = blob(CROWN_OF_HAT, YELLOW, gloss=(-34, -48)), spot(box(0, -55, 22, 54, 8), YELLOW), blob(box(0, -25, 132, 14, 7), YELLOW)
+    hat = (blob(CROWN_OF_HAT, YELLOW, gloss=(-34, -48)), spot(box(0, -55, 22, 54, 8), YELLOW),
+           blob(box(0, -25, 132, 14, 7), YELLOW))
     vest = mirrored(fill(box(20, 84, 10, 90), SNOW)), fill(box(0, 102, 110, 10), SNOW)
     return Driver((face(DEEP, DARK_HAIR), hat), DEEP, TANGERINE, vest, eyes=EYES)
 
