@@ -38,6 +38,11 @@ def toy(shape, colour, *decoration, outline=OUTLINE, shade=None, gloss=True, ins
         not inside and edge)
 
 
+def matt(shape, colour, *decoration, **options):
+    """`toy` without the highlight, for slim or busy shapes."""
+    return toy(shape, colour, *decoration, gloss=False, **options)
+
+
 def merged(shapes, colour, outline=OUTLINE, shade=0):
     """Overlapping shapes with one outline around them all: a cloud, a tree top, a paw."""
     whole = sum(shapes[1:], shapes[0])

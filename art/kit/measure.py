@@ -95,9 +95,10 @@ def _points(d):
         pairs = [complex(x, y) for x, y in zip(values[::2], values[1::2])]
         if command in "ML":
             points += pairs
-        elif command in "HV":
-            points.append(complex(values[0], points[-1].imag) if command == "H" else complex(points[-1].real,
-                                                                                             values[0]))
+        elif command == "H":
+            points.append(complex(values[0], points[-1].imag))
+        elif command == "V":
+            points.append(complex(points[-1].real, values[0]))
         elif command in "QC":
             controls = [points[-1], *pairs]
             points += [_bezier(controls, step / SAMPLES) for step in range(1, SAMPLES + 1)]

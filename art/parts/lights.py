@@ -1,6 +1,6 @@
 """Lamps and beacons. They sit on the grid, so each fills whole cells and the strip above them, like a brick."""
 
-from art.kit.look import toy
+from art.kit.look import matt, toy
 from art.kit.measure import Box
 from art.kit.palette import BLUE, GREEN, ORANGE, RED, SILVER, STEEL, WHITE, YELLOW, lighter
 from art.kit.shapes import circle, ellipse, line, path, polar, rect
@@ -15,7 +15,7 @@ DOME = path("M32 150V92C32 -8 168 -8 168 92V150Z")
 
 
 def _foot(width=WIDTH):
-    return toy(rect(10, 144, width - 20, 46, (16, 16, 8, 8)), SILVER, gloss=False, inside=True)
+    return matt(rect(10, 144, width - 20, 46, (16, 16, 8, 8)), SILVER, inside=True)
 
 
 def _bulb(colour, x=BULB[0], y=BULB[1]):
@@ -32,20 +32,19 @@ def _light_bar(left, right):
 
     grille = (stroke(line((184, y), (216, y)), SILVER, 6) for y in (96, 112, 128))
     return join(lamp(22, left, (56, 6, 0, 0)), lamp(222, right, (6, 56, 0, 0)),
-                toy(rect(170, 72, 60, 80, 8), STEEL, grille, gloss=False), _foot(2 * WIDTH))
+                matt(rect(170, 72, 60, 80, 8), STEEL, grille), _foot(2 * WIDTH))
 
 
 def _headlamp(colour):
     """It is fixed by its left side and shines to the right."""
     rays = (stroke(line(polar(104, angle, 54, 115), polar(132, angle, 54, 115)), colour, 13) for angle in (-27, 0, 27))
-    return join(toy(path("M40 52H62C160 52 160 178 62 178H40Z"), colour, _bulb(colour, 76, 115), outline=7,
-                    gloss=False),
-                toy(rect(0, 42, 50, 146, (6, 18, 18, 6)), SILVER, gloss=False, inside=True), rays)
+    return join(matt(path("M40 52H62C160 52 160 178 62 178H40Z"), colour, _bulb(colour, 76, 115), outline=7),
+                matt(rect(0, 42, 50, 146, (6, 18, 18, 6)), SILVER, inside=True), rays)
 
 
 def _lantern():
     return join(stroke(circle(100, 26, 17), STEEL, 9),
-                toy(path("M50 64H150L138 150H62Z"), YELLOW, _bulb(YELLOW, 100, 108), outline=7, gloss=False),
+                matt(path("M50 64H150L138 150H62Z"), YELLOW, _bulb(YELLOW, 100, 108), outline=7),
                 toy(path("M36 72Q100 -4 164 72Z"), RED, outline=7), _foot())
 
 

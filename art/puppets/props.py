@@ -3,7 +3,7 @@
 A prop's sprite should be its puppet's `still()`, because the puppet takes the sprite's place when the car starts.
 """
 
-from art.kit.look import bead_eye, flat, merged, toy, tube
+from art.kit.look import bead_eye, flat, matt, merged, toy, tube
 from art.kit.palette import CHARCOAL, GLASS, GOLD, GREEN, GREY, ORANGE, RED, SAND, SNOW, STEEL, TANGERINE, WHITE, YELLOW
 from art.kit.shapes import box, circle, ellipse, line, path, polar, polygon, rect, star
 from art.kit.svg import around, fill, glow, mirrored, stroke
@@ -29,7 +29,7 @@ def spring():
 
     return Puppet("spring", (
         Piece("coil", tube(coil, GREY, 7, 4)),
-        Piece("foot", toy(box(0, 4, 150, 22, 10), YELLOW, gloss=False, outline=5)),
+        Piece("foot", matt(box(0, 4, 150, 22, 10), YELLOW, outline=5)),
         Piece("pad", toy(rect(-88, -100, 176, 48, (34, 34, 14, 14)), GREEN, outline=5, gloss=(-62, -86)), (0, -height)),
         face_piece(0, -78, 62, "pad"),
     ), (
@@ -41,10 +41,10 @@ def spring():
 
 def rocket():
     hull = path("M-56 -28C0 -52 62 -34 92 0C62 34 0 52 -56 28Z")
-    fins = [toy(polygon([(-44, 24 * side), (-72, 60 * side), (-26, 56 * side), (6, 30 * side)], 9), GREEN, gloss=False,
-                outline=5) for side in (-1, 1)]
+    fins = [matt(polygon([(-44, 24 * side), (-72, 60 * side), (-26, 56 * side), (6, 30 * side)], 9), GREEN,
+                 outline=5) for side in (-1, 1)]
     body = (fins, flat(box(-60, 0, 22, 44, 7), STEEL, 5),
-            toy(hull, YELLOW, fill(rect(54, -40, 50, 80), GREEN), outline=5, gloss=False),
+            matt(hull, YELLOW, fill(rect(54, -40, 50, 80), GREEN), outline=5),
             flat(circle(6, -1, 27), GLASS, 5))
     flicker = [(1, 1), (1.35, 0.85), (0.9, 1.1)] * 4 + [(1, 1)]
     return Puppet("rocket", (

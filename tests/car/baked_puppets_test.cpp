@@ -29,7 +29,8 @@ Vec2 centreAtRest(const Skeleton& skeleton) {
     std::optional<Bounds> whole;
     for (const Slot& slot : skeleton.slots()) {
         if (!slot.attachment) continue;
-        const Bounds box = slot.bone->world.matrix.apply(Bounds::around(slot.attachment->offset, slot.attachment->size));
+        const Bounds box =
+            slot.bone->world.matrix.apply(Bounds::around(slot.attachment->offset, slot.attachment->size));
         whole = whole ? whole->united(box) : box;
     }
     return whole.value().center();

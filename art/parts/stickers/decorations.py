@@ -1,6 +1,6 @@
 """Stars, weather and party things."""
 
-from art.kit.look import bead_eye, face, flat, merged, toy
+from art.kit.look import bead_eye, face, flat, matt, merged, toy
 from art.kit.palette import BLUE, GOLD, GREEN, ORANGE, RED, SNOW, STEEL, TANGERINE, VIOLET, WHITE, YELLOW
 from art.kit.shapes import arc, box, circle, ellipse, heart, line, path, polygon, star
 from art.kit.svg import around, fill, mirrored, place, rotate, stroke
@@ -10,7 +10,7 @@ from art.parts.stickers.sticker import stickers
 
 
 def flower():
-    return (around(6, toy(circle(0, -40, 26), SNOW, gloss=False, shade=0, outline=5)),
+    return (around(6, matt(circle(0, -40, 26), SNOW, shade=0, outline=5)),
             flat(circle(0, 0, 30), YELLOW, 5), face(0, 0, 44))
 
 
@@ -20,13 +20,13 @@ def sun():
 
 
 def moon():
-    return (toy(path("M10 -66A66 66 0 1 0 64 26A52 52 0 0 1 10 -66Z"), YELLOW, gloss=False),
+    return (matt(path("M10 -66A66 66 0 1 0 64 26A52 52 0 0 1 10 -66Z"), YELLOW),
             rotate(30, face(-8, 36, 48)), flat(star(42, -26, 20), GOLD, 4))
 
 
 def cloud(x=0, y=0, size=1):
-    return place(merged([box(0, 20, 170, 56, 28), circle(-26, -10, 40), circle(30, -2, 32)], SNOW, 5, shade=9), x, y,
-                 size)
+    puffs = [box(0, 20, 170, 56, 28), circle(-26, -10, 40), circle(30, -2, 32)]
+    return place(merged(puffs, SNOW, 5, shade=9), x, y, size)
 
 
 def rainbow():
@@ -42,8 +42,7 @@ def lightning():
 
 def crown():
     points = (-66, -40), (0, -58), (66, -40)
-    return (toy(polygon([(-54, 44), points[0], (-28, -6), points[1], (28, -6), points[2], (54, 44)], 7), GOLD,
-                gloss=False),
+    return (matt(polygon([(-54, 44), points[0], (-28, -6), points[1], (28, -6), points[2], (54, 44)], 7), GOLD),
             [flat(circle(x, y, 10), GOLD, 5) for x, y in points], flat(circle(0, 18, 11), RED, 4),
             mirrored(flat(circle(33, 21, 7), BLUE, 4)))
 
@@ -58,14 +57,13 @@ def balloons():
 def present():
     ribbon = fill(box(0, 0, 24, 200), YELLOW)
     return (mirrored(flat(path("M0 -40C20 -96 74 -56 0 -40Z"), YELLOW, 5)),
-            toy(box(0, 24, 108, 84, 8), VIOLET, ribbon, gloss=False),
-            toy(box(0, -26, 126, 30, 8), VIOLET, ribbon, gloss=False))
+            matt(box(0, 24, 108, 84, 8), VIOLET, ribbon),
+            matt(box(0, -26, 126, 30, 8), VIOLET, ribbon))
 
 
 def notes():
     return merged([polygon([(-24, -50), (54, -70), (54, -40), (-24, -20)], 5), box(-18, 0, 12, 80),
-                   box(48, -14, 12, 84),
-                   ellipse(-36, 42, 24, 19), ellipse(30, 28, 24, 19)], VIOLET, 5)
+                   box(48, -14, 12, 84), ellipse(-36, 42, 24, 19), ellipse(30, 28, 24, 19)], VIOLET, 5)
 
 
 def snowflake():
@@ -82,10 +80,19 @@ def duckling():
 
 def parts():
     return stickers({
-        "mix-fun-flames": jet_flame(0, 0, 1.4, (RED, ORANGE, YELLOW)), "mix-fun-lightning": lightning(),
-        "paster-nil-22": (toy(star(0, 0, 76), YELLOW, gloss=False), face(0, 4, 58)),
-        "mix-fun-heart": (toy(heart(0, 0, 64), RED), face(0, 0, 66)), "mix-fun-flower": flower(), "mix-fun-sun": sun(),
-        "mix-fun-moon": moon(), "mix-fun-cloud": (cloud(), face(0, 12, 64)), "mix-fun-rainbow": rainbow(),
-        "mix-fun-snowflake": snowflake(), "mix-fun-crown": crown(), "mix-fun-balloons": balloons(),
-        "mix-fun-present": present(), "mix-fun-notes": notes(), "mix-fun-duck": duckling(),
+        "mix-fun-flames": jet_flame(0, 0, 1.4, (RED, ORANGE, YELLOW)),
+        "mix-fun-lightning": lightning(),
+        "paster-nil-22": (matt(star(0, 0, 76), YELLOW), face(0, 4, 58)),
+        "mix-fun-heart": (toy(heart(0, 0, 64), RED), face(0, 0, 66)),
+        "mix-fun-flower": flower(),
+        "mix-fun-sun": sun(),
+        "mix-fun-moon": moon(),
+        "mix-fun-cloud": (cloud(), face(0, 12, 64)),
+        "mix-fun-rainbow": rainbow(),
+        "mix-fun-snowflake": snowflake(),
+        "mix-fun-crown": crown(),
+        "mix-fun-balloons": balloons(),
+        "mix-fun-present": present(),
+        "mix-fun-notes": notes(),
+        "mix-fun-duck": duckling(),
     }, Toolbar.MIX2)

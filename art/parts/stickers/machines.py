@@ -1,6 +1,6 @@
 """Stickers that the game brings to life: propellers, exhausts and a wobbling ball. It knows them by name."""
 
-from art.kit.look import toy, tube
+from art.kit.look import matt, toy, tube
 from art.kit.palette import (BLUE, CHARCOAL, GOLD, GREEN, GREY, ORANGE, RED, SILVER, SNOW, STEEL, TANGERINE, VIOLET,
                              WHITE, YELLOW, lighter)
 from art.kit.shapes import box, circle, ellipse, line, path, polygon, rect, star
@@ -18,7 +18,7 @@ TONGUE = path("M0 -30C-30 -46 -60 -40 -96 -38Q-80 -26 -82 -20Q-116 -18 -150 0Q-1
 def jet_flame(x, y, size=1, colours=(TANGERINE, YELLOW, WHITE)):
     """It leaves (x, y) for the left."""
     outer, middle, core = colours
-    return place([toy(TONGUE, outer, shade=0, gloss=False, outline=5), place(fill(TONGUE, middle), 0, 0, 0.68),
+    return place([matt(TONGUE, outer, shade=0, outline=5), place(fill(TONGUE, middle), 0, 0, 0.68),
                   place(fill(TONGUE, core), 0, 0, 0.34)], x, y, size)
 
 
@@ -32,16 +32,15 @@ def propeller():
     blade = path("M0 0C-34 -44 -30 -112 0 -112C30 -112 34 -44 0 0Z")
     return Puppet("airscrew2", (
         Piece("blur", fill(ellipse(0, 0, 26, 114), WHITE, 0.55), hidden=True),
-        Piece("shaft", toy(rect(-74, -30, 56, 60, (6, 26, 26, 6)), SILVER) + tube(line((-20, 0), (0, 0)), STEEL, 12,
-                                                                                  4)),
-        Piece("blades", around(2, toy(blade, RED, fill(box(0, -84, 70, 16), WHITE), gloss=False, shade=0))),
+        Piece("shaft", toy(rect(-74, -30, 56, 60, (6, 26, 26, 6)), SILVER)
+              + tube(line((-20, 0), (0, 0)), STEEL, 12, 4)),
+        Piece("blades", around(2, matt(blade, RED, fill(box(0, -84, 70, 16), WHITE), shade=0))),
         Piece("nose", toy(path("M-12 -22C40 -26 58 0 58 0C58 0 40 26 -12 22Z"), YELLOW)),
     ), (_whirling("down"),), ZOOM)
 
 
 def rotor():
-    blade = toy(path("M0 0C60 -22 190 -30 190 -2C190 20 60 14 0 0Z"), BLUE, fill(box(146, 0, 22, 60), WHITE),
-                gloss=False)
+    blade = matt(path("M0 0C60 -22 190 -30 190 -2C190 20 60 14 0 0Z"), BLUE, fill(box(146, 0, 22, 60), WHITE))
     mast = tube(line((0, 0), (0, 50)), STEEL, 14, 4), toy(path("M-48 82C-48 30 48 30 48 82Z"), RED)
     return Puppet("attachments/luoxuanj", (
         Piece("blur", fill(ellipse(0, -2, 192, 22), WHITE, 0.55), hidden=True), Piece("mast", mast),
@@ -58,12 +57,12 @@ def _fan(path_name, blades):
 
 def pinwheel():
     sail = polygon([(0, 0), (0, -92), (48, -44)], 5)
-    return _fan("airscrew1", [rotate(90 * at, toy(sail, colour, gloss=False, shade=0))
+    return _fan("airscrew1", [rotate(90 * at, matt(sail, colour, shade=0))
                               for at, colour in enumerate((RED, YELLOW, GREEN, BLUE))])
 
 
 def windmill():
-    return _fan("airscrew3", around(3, toy(ellipse(0, -48, 24, 46), ORANGE, gloss=False, shade=0)))
+    return _fan("airscrew3", around(3, matt(ellipse(0, -48, 24, 46), ORANGE, shade=0)))
 
 
 def wobbler():
@@ -96,18 +95,18 @@ def _exhaust(path_name, slot_name, pipe, flame, mouth):
 
 
 def exhaust_pipe():
-    pipe = (tube(path("M0 0H46Q74 0 74 -30"), SILVER, 24), toy(box(74, -36, 50, 18, 7), STEEL, gloss=False),
+    pipe = (tube(path("M0 0H46Q74 0 74 -30"), SILVER, 24), matt(box(74, -36, 50, 18, 7), STEEL),
             toy(polygon([(-66, -34), (16, -20), (16, 20), (-66, 34)], 8), SILVER, fill(box(-6, 0, 14, 70), RED)),
-            toy(box(-68, 0, 20, 76, 10), GOLD, gloss=False))
+            matt(box(-68, 0, 20, 76, 10), GOLD))
     return _exhaust("guanzi", "equips-guanzi-guanzi2", pipe, jet_flame(-72, 0), (-72, 0))
 
 
 def booster():
     hull = path("M-64 -36H30C76 -36 104 -12 110 0C104 12 76 36 30 36H-64Z")
-    fins = [toy(polygon([(-54, 30 * side), (-78, 70 * side), (-30, 64 * side), (6, 30 * side)], 9), RED, gloss=False)
+    fins = [matt(polygon([(-54, 30 * side), (-78, 70 * side), (-30, 64 * side), (6, 30 * side)], 9), RED)
             for side in (-1, 1)]
-    pipe = (fins, toy(polygon([(-94, -32), (-56, -20), (-56, 20), (-94, 32)], 6), CHARCOAL, gloss=False),
-            toy(hull, SNOW, fill(rect(56, -40, 60, 80), RED), fill(star(-4, 0, 22), BLUE), gloss=False))
+    pipe = (fins, matt(polygon([(-94, -32), (-56, -20), (-56, 20), (-94, 32)], 6), CHARCOAL),
+            matt(hull, SNOW, fill(rect(56, -40, 60, 80), RED), fill(star(-4, 0, 22), BLUE)))
     flame = jet_flame(-88, 0, 1.1, (BLUE, lighter(BLUE, 0.6), WHITE))
     return _exhaust("guanzi2", "equips-guanzi2-guanzi3", pipe, flame, (-88, 0))
 

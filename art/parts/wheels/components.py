@@ -1,6 +1,6 @@
 """Wheel components: one part in the editor, which the game takes apart into wheels and a frame."""
 
-from art.kit.look import toy, tube
+from art.kit.look import matt, tube
 from art.kit.palette import GOLD, INK, ORANGE, SILVER, STEEL, TEAL, YELLOW, darker
 from art.kit.measure import box_of, trimmed
 from art.kit.shapes import box, circle, line, path
@@ -23,7 +23,7 @@ def _caterpillar():
 
 def _skateboard():
     deck = tube(path("M-250 -112Q-226 -78 -180 -78H180Q226 -78 250 -112"), TEAL, 22)
-    truck = toy(path("M96 -66H184L154 0H126Z"), SILVER, gloss=False)
+    truck = matt(path("M96 -66H184L154 0H126Z"), SILVER)
     roller = disc(100, ORANGE), disc(62, GOLD), around(3, fill(circle(0, -80, 9), YELLOW)), hub(28)
     return (join(mirrored(truck), deck, stroke(line((-150, -82), (150, -82)), YELLOW, 6, dash=(30, 24))),
             scale(0.6, roller), (-140, 140))

@@ -34,9 +34,8 @@ def girl():
 
 def curly_girl():
     def curls(x, y, radius):
-        return merged([circle(*polar(radius, at * 45, x, y), radius * 0.55)
-                       for at in range(8)] + [circle(x, y, radius)],
-                      DARK_HAIR, EDGE)
+        ring = [circle(*polar(radius, at * 45, x, y), radius * 0.55) for at in range(8)]
+        return merged([*ring, circle(x, y, radius)], DARK_HAIR, EDGE)
 
     hair = merged([circle(*polar(48, angle, 0, 2), 17) for angle in range(200, 341, 20)], DARK_HAIR, EDGE)
     flower = move(34, -46, around(5, spot(circle(0, -10, 8), PINK)), spot(circle(0, 0, 6), YELLOW))
