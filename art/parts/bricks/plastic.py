@@ -51,7 +51,7 @@ class Mould:
         return [(x * CELL_WIDTH, self.height - y * CELL_HEIGHT) for x, y in points]
 
     def cast(self, colour):
-        edge = palette.outline_of(colour)
+        edge = _edge_of(colour)
         shade = 15 if self.panes else min(28, self.body.height * 0.24)
         return join(
             (self._stud(x, colour) for x in self.studs),
@@ -69,7 +69,12 @@ class Mould:
         stud = rect(left, top, STUD_WIDTH, STUD_HEIGHT + EDGE, (16, 16, 0, 0))
         return join(fill(stud, colour),
                     stroke(line((left + 15, top + 13), (left + 27, top + 13)), WHITE, 8, opacity=0.6),
-                    stroke(stud, palette.outline_of(colour), EDGE))
+                    stroke(stud, _edge_of(colour), EDGE))
+
+
+def _edge_of(colour):
+    """White needs a firmer edge than usual, or a course's faint silhouette of it is lost on the white board."""
+    return palette.STEEL if colour == palette.BRICKS["white"] else palette.outline_of(colour)
 
 
 def _glass(pane, frame_colour):
