@@ -75,6 +75,13 @@ def pack(pictures, gap=4, max_width=2048):
     return svg.picture(width, bottom, parts), frames
 
 
+def sheet_record(sheet, frames):
+    """The data record of a sheet whose frames lie at {name: (x, y, width, height)}."""
+    return {"sheet": {"sheetContentWidth": sheet.width, "sheetContentHeight": sheet.height,
+                      "frames": [dict(zip(("x", "y", "width", "height"), frame)) for frame in frames.values()]},
+            "frameIndex": {name: index for index, name in enumerate(frames, 1)}}
+
+
 class Outputs:
     """Collects the outputs of one family; a family's `bake(out)` is given one. Nothing is written yet."""
 
@@ -110,10 +117,7 @@ class Outputs:
         """Named pictures packed into one, with the sheet's data record beside it."""
         sheet, frames = pack(pictures)
         self.picture(path, sheet, **options)
-        self.json(path.removesuffix(".png") + ".json", {
-            "sheet": {"sheetContentWidth": sheet.width, "sheetContentHeight": sheet.height,
-                      "frames": [dict(zip(("x", "y", "width", "height"), frame)) for frame in frames.values()]},
-            "frameIndex": {name: index for index, name in enumerate(frames, 1)}})
+        self.json(path.removesuffix(".png") + ".json", sheet_record(sheet, frames))
 
     def text(self, path, content):
         self.made(path, lambda target: target.write_text(content, encoding="utf-8"), content)
