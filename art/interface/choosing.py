@@ -70,8 +70,8 @@ def write_layout(out):
 def free_card():
     """Loose parts around a plus: build whatever you like."""
     parts = ((palette.RED, -190, -160, -18), (palette.YELLOW, 200, -150, 16), (palette.BLUE, -190, 170, 12))
-    return centred(620, 560, (place(brick(-85, -45, 170, 100, 2, colour), x, y, angle=tilt) for colour, x, y, tilt in parts),
-                   mascot.wheel(200, 170, 88), round_button(GO, symbols.PLUS, 320).at(0, 0))
+    bricks = (place(brick(-85, -45, 170, 100, 2, colour), x, y, angle=tilt) for colour, x, y, tilt in parts)
+    return centred(620, 560, bricks, mascot.wheel(200, 170, 88), round_button(GO, symbols.PLUS, 320).at(0, 0))
 
 
 def level_card():

@@ -34,7 +34,8 @@ def goal_flag():
 
 def gift_box():
     band = fill(box(0, 0, 52, 400), palette.YELLOW)
-    return centred(300, 300, mirrored(toy(path("M0 -66C20 -160 124 -146 92 -86Q70 -62 0 -66Z"), palette.YELLOW, gloss=False)),
+    bow = path("M0 -66C20 -160 124 -146 92 -86Q70 -62 0 -66Z")
+    return centred(300, 300, mirrored(toy(bow, palette.YELLOW, gloss=False)),
                    toy(rect(-112, -20, 224, 162, 18), palette.RED, band, gloss=False),
                    toy(rect(-132, -70, 264, 66, 16), palette.RED, band), flat(circle(0, -78, 22), palette.GOLD))
 

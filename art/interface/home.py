@@ -57,8 +57,10 @@ def town():
               (1945, scenery.fir(), 1.1))
     return picture(
         TILE_WIDTH, TOWN_HEIGHT, far.land(palette.HILL_FAR, TOWN_HEIGHT),
-        (far.stand(x, scenery.tree(pale), 0.42) for x in (110, 200, 560, 1880)), far.stand(1560, scenery.windmill(), 0.8),
-        middle.land(palette.HILL_MIDDLE, TOWN_HEIGHT), (middle.stand(x, scenery.fir(pale), 0.55) for x in (860, 940, 1600)),
+        (far.stand(x, scenery.tree(pale), 0.42) for x in (110, 200, 560, 1880)),
+        far.stand(1560, scenery.windmill(), 0.8),
+        middle.land(palette.HILL_MIDDLE, TOWN_HEIGHT),
+        (middle.stand(x, scenery.fir(pale), 0.55) for x in (860, 940, 1600)),
         near.land(HILL_NEAR, TOWN_HEIGHT), (near.stand(x, thing, size, sink=40) for x, thing, size in street))
 
 

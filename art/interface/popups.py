@@ -32,7 +32,8 @@ def pause_panel():
 
 def fail_panel():
     """A tumble is funny, not sad: the car has lost a wheel and sees stars."""
-    stars = (flat(star(x, y, radius), palette.YELLOW, 5) for x, y, radius in ((330, 300, 34), (470, 232, 42), (620, 276, 30)))
+    stars = (flat(star(x, y, radius), palette.YELLOW, 5)
+             for x, y, radius in ((330, 300, 34), (470, 232, 42), (620, 276, 30)))
     crash = [stroke(ellipse(474, 290, 170, 40), WHITE, 9), stars, ground_shadow(500, 790, 640),
              place([mascot.body(dizzy=True), mascot.wheel(-170, 90, 90)], 460, 648, 0.95, 11),
              stroke(arc(900, 740, 170, 190, 250), WHITE, 10, dash=(20, 24)), mascot.wheel(920, 520, 82, angle=12),
@@ -60,8 +61,8 @@ def finish_panel():
 
 def finish_ribbon():
     """The picture is tall to hold three stars above the banner, which is centred."""
-    return centred(1240, 720, happy_star(-250, -190, 118, -16), happy_star(250, -190, 118, 16), happy_star(0, -220, 146),
-                   ribbon(1240, 240, palette.lighter(palette.YELLOW, 0.2)))
+    stars = happy_star(-250, -190, 118, -16), happy_star(250, -190, 118, 16), happy_star(0, -220, 146)
+    return centred(1240, 720, stars, ribbon(1240, 240, palette.lighter(palette.YELLOW, 0.2)))
 
 
 def race_road():

@@ -30,7 +30,8 @@ def cloud(kind, size=1):
 
 
 def sky():
-    return picture(64, 64, gradient(rect(0, 0, 64, 64), palette.SKY_HIGH, palette.SKY, palette.SKY_LOW, palette.SKY_LOW))
+    tones = palette.SKY_HIGH, palette.SKY, palette.SKY_LOW, palette.SKY_LOW
+    return picture(64, 64, gradient(rect(0, 0, 64, 64), *tones))
 
 
 def sun():

@@ -49,7 +49,8 @@ FLAG = rotate(8, symbol_line((-42, -50), (-42, 58), width=13), stroke(rect(-40, 
               _white(*(rect(-40 + 23 * column, -48 + 23 * row, 23, 23)
                        for row in range(3) for column in range(4) if (row + column) % 2 == 0)))
 
-CAR = join(_white(path("M-56 28C-68 28 -68 -6 -50 -8L-38 -36Q-34 -46 -22 -46H12Q22 -46 28 -36L42 -10C70 -8 70 28 58 28Z")
+CAR = join(_white(path("M-56 28C-68 28 -68 -6 -50 -8L-38 -36Q-34 -46 -22 -46H12Q22 -46 28 -36L42 -10"
+                       "C70 -8 70 28 58 28Z")
                   - polygon([(-26, -35), (-8, -35), (-8, -11), (-36, -11)], 4)
                   - polygon([(1, -35), (16, -35), (29, -11), (1, -11)], 4)),
            mirrored(_white(circle(33, 32, 20))))
@@ -81,7 +82,7 @@ TROPHY = join(_white(path("M-36 -52H36V-18C36 30 -36 30 -36 -18Z") - star(0, -20
                      box(0, 26, 16, 36), box(0, 48, 62, 18, 7)),
               mirrored(stroke(path("M34 -38H54C58 -10 44 -2 30 0"), WHITE, 10)))
 
-HORN = join(_white(path("M-28 -9Q16 -10 36 -44Q46 0 36 44Q16 10 -28 9Z"), ellipse(-44, 0, 24, 21)))
+HORN = _white(path("M-28 -9Q16 -10 36 -44Q46 0 36 44Q16 10 -28 9Z"), ellipse(-44, 0, 24, 21))
 HORN_SOUNDING = place(HORN, -12, 0, 0.86) + join(
     symbol_line(polar(42, angle), polar(66, angle), width=10) for angle in (-32, 0, 32))
 

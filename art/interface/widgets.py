@@ -32,9 +32,10 @@ def board(left, top, width, height, *decoration, frame=palette.BLUE, paper=palet
     """A sheet of paper in a plastic frame, with its shadow inside the given box. `decoration` is on the paper."""
     outer = rect(left + 4, top + 4, width - 8, height - 22, radius)
     inner = rect(outer.left + rim, outer.top + rim, outer.width - 2 * rim, outer.height - 2.4 * rim, radius - rim * 0.8)
+    shine = arc(outer.left + radius, outer.top + radius, radius - rim / 2, 190, 260)
     return join(move(0, 16, fill(outer, INK, 0.16)),
                 toy(outer, frame, shade=rim * 0.45, gloss=False, outline=7),
-                stroke(arc(outer.left + radius, outer.top + radius, radius - rim / 2, 190, 260), WHITE, rim * 0.3, 0.65),
+                stroke(shine, WHITE, rim * 0.3, 0.65),
                 clip(inner, fill(inner, palette.darker(paper, 0.07)), move(0, 12, fill(inner, paper)), decoration),
                 stroke(inner, palette.darker(frame, 0.24), 5))
 
