@@ -17,6 +17,7 @@ using Samples = std::vector<float>;
 constexpr float highestPeak = 0.7F;
 constexpr float silence = 0.001F;
 constexpr double momentSeconds = 0.1;
+constexpr double seamReachSeconds = 0.01;
 constexpr double echoSeconds = 1.4;  ///< to fall by 60 decibels
 
 size_t samplesIn(double seconds) {
@@ -82,6 +83,12 @@ void foldInto(Samples& samples, size_t length) {
     samples.resize(length);
 }
 
+/// The encoder takes a file to lie between silences and blunts its edges, which clicks unless they are near zero.
+void startAtZeroCrossing(Samples& loop) {
+    const auto reach = static_cast<ptrdiff_t>(std::min(loop.size(), samplesIn(seamReachSeconds)));
+    std::ranges::rotate(loop, std::ranges::min_element(loop.end() - reach, loop.end(), {}, [](float x) { return std::abs(x); }));
+}
+
 void setLoudness(Samples& samples, double decibels) {
     const size_t moment = samplesIn(momentSeconds);
     double energy = 0;
@@ -102,7 +109,10 @@ void setLoudness(Samples& samples, double decibels) {
 Samples mix(const Score& score) {
     Samples samples = playNotes(score);
     if (score.room > 0) addRoom(samples, score.room);
-    if (score.loop) foldInto(samples, samplesIn(*score.loop));
+    if (score.loop) {
+ foldInto(samples, samplesIn(*score.loop));
+ startAtZeroCrossing(samples);
+}
     setLoudness(samples, score.loudness);
     while (!score.loop && !samples.empty() && std::abs(samples.back()) < silence) samples.pop_back();
     return samples;

@@ -1,0 +1,102 @@
+#include "runtime/io/files.h"
+
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "support/scratch_files.h"
+
+namespace tw::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct FilesTest : testing::Test, ScratchFiles {};
+
+TEST_F(FilesTest, WritesReadsListsAndRemoves) {
+    const std::string binary("a\0\xff\r\n", 5);
+    EXPECT_FALSE(files.write(document("data/car/b"), binary)) << "its folder is missing";
+    ASSERT_TRUE(files.makeFolder(document("data/car/")));
+    ASSERT_TRUE(files.write(document("data/car/b"), binary));
+    ASSERT_TRUE(files.append(document("data/car/b"), "!"));
+    ASSERT_TRUE(files.copy(document("data/car/b"), document("data/car/a")));
+
+    EXPECT_EQ(*files.read(document("data/car/a")), binary + "!");
+    EXPECT_FALSE(files.read(document("data/car/a"), 5)) << "over the limit";
+    EXPECT_FALSE(files.read(document("data")));
+    EXPECT_FALSE(files.makeFolder(document("data/car/a")));
+    EXPECT_THAT(*files.list(document("data/car")), ElementsAre("a", "b"));
+
+    EXPECT_FALSE(files.remove(document("data")));
+    EXPECT_TRUE(files.removeTree(document("data")));
+    EXPECT_TRUE(files.removeTree(document("data")));
+    EXPECT_THAT(*files.list(document("")), IsEmpty());
+}
+
+TEST_F(FilesTest, NothingLeavesItsBaseAndResourcesAreReadOnly) {
+    std::ofstream(scratch / "secret") << "kept";
+    std::ofstream(scratch / "resource/level") << "kept";
+    ASSERT_TRUE(files.makeFolder(document("data")));
+
+    for (const std::string& name : {std::string("../secret"), std::string("data/../../secret"), std::string("data/.."),
+                                    (scratch / "secret").string(), std::string("data\0x", 6)}) {
+        EXPECT_FALSE(files.resolve(document(name))) << name;
+        EXPECT_FALSE(files.write(document(name), "lost")) << name;
+        EXPECT_FALSE(files.removeTree(document(name))) << name;
+    }
+    for (const char* base : {"", ".", "./"}) EXPECT_FALSE(files.removeTree(document(base))) << base;
+    EXPECT_TRUE(files.isFolder(document("data")));
+
+    EXPECT_FALSE(files.read("../secret"));
+    EXPECT_FALSE(files.write("level", "lost"));
+    EXPECT_FALSE(files.remove("level"));
+    EXPECT_FALSE(files.emptyFolder(""));
+    EXPECT_EQ(*files.read("sheets/../level"), "kept");
+}
+
+TEST_F(FilesTest, LinksAreRemovedButNeverFollowed) {
+    std::filesystem::create_directory(scratch / "outside");
+    std::ofstream(scratch / "outside/secret") << "kept";
+    std::filesystem::create_symlink(scratch / "outside", scratch / "documents/folder");
+    std::filesystem::create_symlink(scratch / "outside/secret", scratch / "documents/file");
+
+    for (const char* name : {"folder/secret", "file"}) {
+        EXPECT_FALSE(files.read(document(name))) << name;
+        EXPECT_FALSE(files.write(document(name), "lost")) << name;
+    }
+    EXPECT_FALSE(files.makeFolder(document("folder")));
+    EXPECT_FALSE(files.emptyFolder(document("folder/")));
+    EXPECT_TRUE(files.emptyFolder(document("")));
+
+    EXPECT_THAT(*files.list(document("")), IsEmpty());
+    EXPECT_EQ(std::filesystem::file_size(scratch / "outside/secret"), 4);
+}
+
+TEST_F(FilesTest, AReplaceThatFailsAtAnyChangeKeepsTheOldContent) {
+    ASSERT_TRUE(files.write(document("saved"), "old cars"));
+    for (const int failing : {1, 2}) {
+        failChange(files, failing);
+        EXPECT_FALSE(files.replace(document("saved"), "new cars"));
+        EXPECT_EQ(*files.read(document("saved")), "old cars");
+        EXPECT_THAT(*files.list(document("")), ElementsAre("saved"));
+    }
+    failChange(files, 3);
+    EXPECT_TRUE(files.replace(document("saved"), "new cars"));
+    EXPECT_EQ(*files.read(document("saved")), "new cars");
+
+    failChange(files, 1);
+    EXPECT_FALSE(files.write(document("saved"), "in place"));
+    EXPECT_EQ(*files.read(document("saved")), "in p");
+}
+
+TEST(FileNames, TellSafeNamesFromTraps) {
+    for (const char* safe : {"a", "free_1-x/thumb.png", "..a/b..", "bil/å.png"}) EXPECT_TRUE(isSafeRelativePath(safe)) << safe;
+    for (const char* trap : {"", ".", "..", "/a", "a/", "a//b", "a/../b", "a/./b", "a\\b", "a\nb", "a\x7f"}) {
+        EXPECT_FALSE(isSafeRelativePath(trap)) << trap;
+    }
+    EXPECT_FALSE(isPlainName("a/b"));
+}
+
+}  // namespace
+}  // namespace tw::test
