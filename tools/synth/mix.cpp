@@ -86,7 +86,8 @@ void foldInto(Samples& samples, size_t length) {
 /// The encoder takes a file to lie between silences and blunts its edges, which clicks unless they are near zero.
 void startAtZeroCrossing(Samples& loop) {
     const auto reach = static_cast<ptrdiff_t>(std::min(loop.size(), samplesIn(seamReachSeconds)));
-    std::ranges::rotate(loop, std::ranges::min_element(loop.end() - reach, loop.end(), {}, [](float x) { return std::abs(x); }));
+    std::ranges::rotate(
+        loop, std::ranges::min_element(loop.end() - reach, loop.end(), {}, [](float x) { return std::abs(x); }));
 }
 
 void setLoudness(Samples& samples, double decibels) {
@@ -110,9 +111,9 @@ Samples mix(const Score& score) {
     Samples samples = playNotes(score);
     if (score.room > 0) addRoom(samples, score.room);
     if (score.loop) {
- foldInto(samples, samplesIn(*score.loop));
- startAtZeroCrossing(samples);
-}
+        foldInto(samples, samplesIn(*score.loop));
+        startAtZeroCrossing(samples);
+    }
     setLoudness(samples, score.loudness);
     while (!score.loop && !samples.empty() && std::abs(samples.back()) < silence) samples.pop_back();
     return samples;

@@ -146,7 +146,8 @@ void ScoreReader::shapeSound(const Words& words) {
 Words ScoreReader::withPhrasesSpelledOut(const Words& words) const {
     Words steps;
     for (const std::string& word : words) {
-        std::ranges::copy(setting_.phrases.contains(word) ? setting_.phrases.at(word) : Words{word}, std::back_inserter(steps));
+        std::ranges::copy(setting_.phrases.contains(word) ? setting_.phrases.at(word) : Words{word},
+                          std::back_inserter(steps));
     }
     return steps;
 }

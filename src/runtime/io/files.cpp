@@ -14,6 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Far beyond any name of ours; it bounds the work that a stranger's name can cause.
+constexpr size_t maxNameLength = 1024;
+
 class Descriptor {
 public:
     Descriptor(const fs::path& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
@@ -105,6 +108,7 @@ const fs::path& Files::rootOf(Directory base) const {
 }
 
 Result<fs::path> Files::locate(const FilePath& path) const {
+    if (path.name.size() > maxNameLength) return failure("a path of more than {} bytes", maxNameLength);
     // Our own documents may name a neighbour by "..". Elsewhere "data/.." could only be a trap.
     const bool trusted = path.base == Directory::Resource;
     const fs::path relative = trusted ? fs::path(path.name).lexically_normal() : fs::path(path.name);

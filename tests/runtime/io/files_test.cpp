@@ -91,7 +91,8 @@ TEST_F(FilesTest, AReplaceThatFailsAtAnyChangeKeepsTheOldContent) {
 }
 
 TEST(FileNames, TellSafeNamesFromTraps) {
-    for (const char* safe : {"a", "free_1-x/thumb.png", "..a/b..", "bil/å.png"}) EXPECT_TRUE(isSafeRelativePath(safe)) << safe;
+    for (const char* safe : {"a", "free_1-x/thumb.png", "..a/b..", "bil/å.png"})
+        EXPECT_TRUE(isSafeRelativePath(safe)) << safe;
     for (const char* trap : {"", ".", "..", "/a", "a/", "a//b", "a/../b", "a/./b", "a\\b", "a\nb", "a\x7f"}) {
         EXPECT_FALSE(isSafeRelativePath(trap)) << trap;
     }

@@ -63,7 +63,8 @@ protected:
 private:
     void addRoutes(httplib::Server& server) {
         const auto echo = [](const Request& in, Response& out) {
-            out.set_header("X-Seen", fmt::format("{} key={} id={}", in.method, in.get_header_value("x-key"), in.get_param_value("id")));
+            out.set_header("X-Seen", fmt::format("{} key={} id={}", in.method, in.get_header_value("x-key"),
+                                                 in.get_param_value("id")));
             out.set_content(in.body, in.get_header_value("Content-Type"));
         };
         const auto redirect = [](const Request& in, Response& out) {
@@ -74,7 +75,8 @@ private:
         server.Get("/big", [](const Request&, Response& out) { out.set_content(std::string(100'000, 'x'), "a/b"); });
         server.Get("/silent", [this](const Request&, Response&) { testEnded_.wait(); });
         server.Get("/cut", [](const Request&, Response& out) {
-            out.set_content_provider(100, "a/b", [](size_t, size_t, httplib::DataSink& sink) { return !sink.write("half", 4); });
+            out.set_content_provider(100, "a/b",
+                                     [](size_t, size_t, httplib::DataSink& sink) { return !sink.write("half", 4); });
         });
     }
 
@@ -109,7 +111,8 @@ TEST_F(HttpTest, UploadsAFileByteForByte) {
 
     Result<HttpResponse> sent;
     Result<HttpResponse> missing;
-    http.upload({.url = home.url("/echo")}, disk.files, document("car.zip"), [&](const auto& result) { sent = result; });
+    http.upload({.url = home.url("/echo")}, disk.files, document("car.zip"),
+                [&](const auto& result) { sent = result; });
     http.upload({.url = home.url("/echo")}, disk.files, document("no"), [&](const auto& result) { missing = result; });
     drain();
     EXPECT_TRUE(sent->body == bytes);
