@@ -77,11 +77,15 @@ def _portrait(pieces, frame, zoom):
 
 def _record(piece):
     part, box = piece.part, piece.box
-    size = [box.width, box.height]
+    size = _tidy(box.size)
     record = {"name": part.name, "blockType": part.kind, "rotation": 0, "contentWH": size}
     if part.kind == "block":
         cell = f"{round(box.bottom / HALF_HEIGHT)},{round(box.left / HALF_WIDTH) + 1}"
         return record | {"position": [box.left, box.bottom], "anchor": [0, 1], "scale": [1, 1], "wh": size,
                          "gridId": cell}
-    return record | {"position": box.centre, "anchor": [0.5, 0.5], "scale": [box.width / part.width] * 2,
-                     "wh": [part.width, part.height]}
+    return record | {"position": _tidy(box.centre), "anchor": [0.5, 0.5],
+                     "scale": _tidy([box.width / part.width] * 2), "wh": [part.width, part.height]}
+
+
+def _tidy(numbers):
+    return [round(number, 5) for number in numbers]

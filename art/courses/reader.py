@@ -2,8 +2,9 @@
 
 import math
 
-from art.courses.board import HALF_HEIGHT, HALF_WIDTH, Box, Course, Piece, bounds_of
+from art.courses.board import HALF_HEIGHT, HALF_WIDTH, Course, Piece, bounds_of
 from art.kit import palette
+from art.kit.measure import Box
 from art.parts.bricks import SHAPES
 from art.parts.registry import CELL_HEIGHT, CELL_WIDTH, all_parts
 from art.parts.wheels.designs import WHEELS

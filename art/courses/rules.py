@@ -3,7 +3,8 @@
 import itertools
 import math
 
-from art.courses.board import GRID_SCALE, HALF_HEIGHT, HALF_WIDTH, Box, bounds_of
+from art.courses.board import GRID_SCALE, HALF_HEIGHT, HALF_WIDTH, bounds_of
+from art.kit.measure import Box
 from art.parts.bricks import holes_of
 from art.pipeline.outputs import BadSource
 

@@ -20,12 +20,30 @@ class Box(NamedTuple):
     bottom: float
 
     @property
+    def width(self):
+        return self.right - self.left
+
+    @property
+    def height(self):
+        return self.bottom - self.top
+
+    @property
     def size(self):
-        return self.right - self.left, self.bottom - self.top
+        return self.width, self.height
 
     @property
     def centre(self):
         return (self.left + self.right) / 2, (self.top + self.bottom) / 2
+
+    def shrunk(self, inset):
+        return Box(self.left + inset, self.top + inset, self.right - inset, self.bottom - inset)
+
+    def holds(self, x, y):
+        return self.left <= x <= self.right and self.top <= y <= self.bottom
+
+    def touches(self, other):
+        return (self.left <= other.right and other.left <= self.right
+                and self.top <= other.bottom and other.top <= self.bottom)
 
     def cut(self, drawing):
         """What lies in the box, as a picture."""

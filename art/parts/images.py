@@ -1,7 +1,7 @@
 """Bakes each part's image and thumbnail, and draws the dashed outline that a course shows in its place."""
 
 from art.kit.palette import WHITE
-from art.kit.shapes import Shape, wedge
+from art.kit.shapes import Shape, ellipse, wedge
 from art.kit.svg import clip, element, picture, stroke
 from art.parts.registry import all_parts
 
@@ -12,6 +12,7 @@ THUMBNAIL_DENSITY = 0.5  # the game never shows a thumbnail at more than 0.4 of 
 
 LINE_WIDTH = 18
 DASH, GAP = 46, 26
+WHEEL_RADIUS = 0.48  # of the image's width
 
 
 def bake(out):
@@ -26,9 +27,12 @@ def path_in(folder, part):
 
 def dashed_outline(part):
     """Only its alpha counts: the game paints it. The line lies inside the part, so no edge is cut off."""
-    if part.contour is None:
+    if part.contour is not None:
+        contour = Shape(part.contour, 0, 0, part.width, part.height)
+    elif part.kind == "wheel":
+        contour = ellipse(part.width / 2, part.height / 2, part.width * WHEEL_RADIUS, part.height * WHEEL_RADIUS)
+    else:
         return picture(part.width, part.height, _traced(part))
-    contour = Shape(part.contour, 0, 0, part.width, part.height)
     dashes = stroke(contour, WHITE, 2 * LINE_WIDTH, dash=(DASH, GAP), cap="butt")
     return picture(part.width, part.height, clip(contour, dashes))
 
