@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/io/files.h"
+
+namespace tw::car {
+
+/// Where the files of one car lie.
+struct CarFolder {
+    /// "data/" and the car's id, in the documents. Throws unless the id is a plain name.
+    static CarFolder saved(std::string_view id);
+    /// A course's template, in the resources.
+    static CarFolder course(std::string_view courseName);
+
+    FilePath document() const { return path / "data.json"; }
+    FilePath record() const { return path / "record.json"; }
+    FilePath thumb() const { return path / "thumb.png"; }
+    FilePath body() const { return path / "body.png"; }
+
+    FilePath path;
+};
+
+/// The id in "data/ID", "data/ID/" or "data/ID/data.json". Absent for any other path, and unless it is a plain name.
+std::optional<std::string> carIdIn(std::string_view path);
+
+}  // namespace tw::car
