@@ -10,7 +10,7 @@ find_package(Threads REQUIRED)
 find_package(GTest)  # ./run does without the tests
 
 pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 egl glesv2)
-pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libpng freetype2)
+pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libpng zlib freetype2)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SoundFile REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(Network REQUIRED IMPORTED_TARGET libcurl libcrypto libzip)

@@ -11,7 +11,8 @@ Engine::Engine(const Options& options)
       desktop(window, files, options.photoFolder),
       audio(files, options.audio),
       viewport{options.content, window.pixelSize()},
-      stage(viewport, barrier),
+      graphics(files, viewport, clock),
+      stage(viewport, graphics, barrier),
       input(stage, clock),
       physics(barrier),
       scenes(stage, tweens) {
@@ -32,6 +33,7 @@ void Engine::step() {
     audio.step(barrier);
     desktop.step(barrier);
     stage.collectRemoved();
+    graphics.update();
 }
 
 void Engine::announce(AppEvent event) {

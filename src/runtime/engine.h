@@ -14,6 +14,7 @@
 #include "runtime/io/files.h"
 #include "runtime/net/http.h"
 #include "runtime/physics/physics.h"
+#include "runtime/render/graphics.h"
 #include "runtime/scenes/scene_manager.h"
 #include "runtime/time/clock.h"
 #include "runtime/time/timers.h"
@@ -57,6 +58,7 @@ public:
     Audio audio;
     Http http;
     const Viewport viewport;
+    Graphics graphics;
     Stage stage;
     Input input;
     Timers timers;

@@ -15,6 +15,12 @@ Transform Transform::of(Vec2 position, double degrees, Vec2 scale) {
     return {cosine * scale.x, sine * scale.x, -sine * scale.y, cosine * scale.y, position.x, position.y};
 }
 
+Transform Transform::between(const Bounds& from, const Bounds& to) {
+    const double xScale = from.width() == 0 ? 1 : to.width() / from.width();
+    const double yScale = from.height() == 0 ? 1 : to.height() / from.height();
+    return {xScale, 0, 0, yScale, to.xMin - from.xMin * xScale, to.yMin - from.yMin * yScale};
+}
+
 Bounds Transform::apply(const Bounds& box) const {
     const Size reach{std::abs(a) * box.width() + std::abs(c) * box.height(),
                      std::abs(b) * box.width() + std::abs(d) * box.height()};

@@ -96,6 +96,8 @@ struct Transform {
 
     /// Scales, then turns clockwise, then moves.
     static Transform of(Vec2 position, double degrees = 0, Vec2 scale = {1, 1});
+    /// Stretches one box onto the other. An axis on which `from` is flat is only moved.
+    static Transform between(const Bounds& from, const Bounds& to);
 
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The box around the mapped box.

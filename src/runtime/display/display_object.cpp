@@ -1,5 +1,6 @@
 #include "runtime/display/display_object.h"
 
+#include "runtime/display/mask.h"
 #include "runtime/display/stage.h"
 
 namespace tw::inline runtime {
@@ -21,6 +22,8 @@ DisplayObject::DisplayObject(Parent parent) : stage_(parent.group_.stage_), pare
     changed();
 }
 
+DisplayObject::DisplayObject(Stage& stage) : stage_(&stage) {}
+
 DisplayObject::~DisplayObject() {
     // Only an object whose constructor threw is still linked anywhere.
     detachAll();
@@ -41,6 +44,17 @@ void DisplayObject::setRotation(double degrees) {
     if (degrees == rotation_) return;
     rotation_ = degrees;
     moved();
+}
+
+void DisplayObject::setMask(Mask mask) {
+    require(mask.texture, "a mask needs a texture");
+    mask_ = std::make_unique<Mask>(std::move(mask));
+    changed();
+}
+
+void DisplayObject::clearMask() {
+    mask_.reset();
+    changed();
 }
 
 void DisplayObject::moved() {

@@ -14,7 +14,10 @@
 namespace tw::inline runtime {
 
 class Group;
+class Painter;
 class Stage;
+struct Mask;
+struct Placement;
 
 /// Where a new object goes. Only `Group::add` can make one, so every object has an owner, and is in the tree
 /// already while its constructor runs. A subclass takes it first and passes it on to its base.
@@ -80,6 +83,11 @@ public:
     bool isHitTestable() const { return hitTestable_; }
     void setHitTestable(bool hitTestable) { hitTestable_ = hitTestable; }
 
+    /// Null without one.
+    const Mask* mask() const { return mask_.get(); }
+    void setMask(Mask mask);
+    void clearMask();
+
     /// From the object's own coordinates to its parent's.
     Transform localTransform() const { return Transform::of(position_, rotation_, scale_); }
     /// From the object's own coordinates to content coordinates.
@@ -138,11 +146,14 @@ public:
 protected:
     explicit DisplayObject(Parent parent);
     /// A root of `stage`.
-    explicit DisplayObject(Stage& stage) : stage_(&stage) {}
+    explicit DisplayObject(Stage& stage);
     virtual ~DisplayObject();
 
     /// Called on removal, just before `finalize` is sent. Teardown belongs here: the destructor comes later.
     virtual void onRemove() {}
+
+    /// Draws what it shows, in its own coordinates.
+    virtual void drawWith(Painter&, const Placement&) const {}
 
     /// Tells the stage that the picture has to be drawn again.
     void changed() const;
@@ -160,6 +171,7 @@ protected:
 private:
     friend class Attachment;
     friend class Group;
+    friend class Painter;
     friend class Stage;
 
     enum class State : unsigned char { Alive, Finalizing, Removed };
@@ -180,6 +192,7 @@ private:
     bool visible_ = true;
     bool hitTestable_ = false;
     State state_ = State::Alive;
+    std::unique_ptr<Mask> mask_;
     std::vector<std::unique_ptr<Attachment>> attachments_;
 };
 

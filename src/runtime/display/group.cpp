@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/render/painter.h"
+
 namespace tw::inline runtime {
 
 Group::~Group() {
@@ -58,6 +60,16 @@ std::optional<Bounds> Group::boundsUnder(const Transform& transform) const {
         }
     }
     return all;
+}
+
+void Group::drawWith(Painter& painter, const Placement& placement) const {
+    for (const DisplayObject* child : children_) {
+        if (child->isShown()) painter.draw(*child, placement);
+    }
+}
+
+void Container::drawWith(Painter& painter, const Placement& placement) const {
+    painter.clip(clipBox(), placement.toPixels, [&] { Group::drawWith(painter, placement); });
 }
 
 }  // namespace tw::inline runtime

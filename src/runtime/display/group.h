@@ -68,6 +68,8 @@ protected:
     explicit Group(Stage& stage) : DisplayObject(stage) {}
     ~Group() override;
 
+    void drawWith(Painter& painter, const Placement& placement) const override;
+
 private:
     friend class DisplayObject;
     friend class Stage;
@@ -87,6 +89,9 @@ public:
 
     std::optional<Bounds> boundsUnder(const Transform& transform) const override { return transform.apply(clipBox()); }
     bool covers(Vec2 point) const override { return clipBox().contains(point); }
+
+protected:
+    void drawWith(Painter& painter, const Placement& placement) const override;
 
 private:
     Size size_;

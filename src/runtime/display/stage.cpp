@@ -13,8 +13,8 @@ size_t countBelow(const Group& group) {
 
 }  // namespace
 
-Stage::Stage(const Viewport& viewport, const ErrorBarrier& barrier)
-    : Group(*this), viewport_(viewport), barrier_(barrier), offstage_(new Group(*this)) {}
+Stage::Stage(const Viewport& viewport, Graphics& graphics, const ErrorBarrier& barrier)
+    : Group(*this), viewport_(viewport), graphics_(graphics), barrier_(barrier), offstage_(new Group(*this)) {}
 
 Stage::~Stage() {
     clear();

@@ -8,13 +8,16 @@
 
 namespace tw::inline runtime {
 
+class Graphics;
+
 /// The root of all that is drawn, and the keeper of removed objects until the end of the frame.
 class Stage final : public Group {
 public:
-    Stage(const Viewport& viewport, const ErrorBarrier& barrier);
+    Stage(const Viewport& viewport, Graphics& graphics, const ErrorBarrier& barrier);
     ~Stage() override;
 
     const Viewport& viewport() const { return viewport_; }
+    Graphics& graphics() const { return graphics_; }
     const ErrorBarrier& barrier() const { return barrier_; }
 
     /// A second root, never drawn or touched, for objects that are only drawn into textures.
@@ -37,6 +40,7 @@ private:
     friend class DisplayObject;
 
     Viewport viewport_;
+    Graphics& graphics_;
     const ErrorBarrier& barrier_;
     Group* offstage_;                      ///< owned
     std::vector<DisplayObject*> removed_;  ///< owned

@@ -10,6 +10,17 @@ struct PixelSize {
     int width = 0;
     int height = 0;
 
+    /// Rounded. A length that no picture can have becomes 0.
+    static PixelSize nearest(Size size) {
+        const auto whole = [](double length) {
+            return length > 0 && length < 1e9 ? static_cast<int>(length + 0.5) : 0;
+        };
+        return {whole(size.width), whole(size.height)};
+    }
+
+    Size toSize() const { return {static_cast<double>(width), static_cast<double>(height)}; }
+    Bounds toBounds() const { return {0, 0, toSize().width, toSize().height}; }
+
     friend constexpr bool operator==(const PixelSize&, const PixelSize&) = default;
 };
 
@@ -19,6 +30,7 @@ struct Viewport {
     PixelSize pixels;
 
     double pixelsPerUnit() const { return std::min(pixels.width / content.width, pixels.height / content.height); }
+    PixelSize pixelsOf(Size size) const { return PixelSize::nearest(size * pixelsPerUnit()); }
     Vec2 center() const { return {content.width / 2, content.height / 2}; }
 
     /// All that the screen shows, in content units: the canvas and what lies past two of its edges.

@@ -2,6 +2,8 @@
 
 #include <ranges>
 
+#include "runtime/display/mask.h"
+
 namespace tw::inline runtime {
 namespace {
 
@@ -17,7 +19,7 @@ bool collectHits(DisplayObject& object, Vec2 point, bool underHidden, Objects& h
     const auto toLocal = object.localTransform().inverse();
     if (!toLocal) return false;
     const Vec2 local = toLocal->apply(point);
-    if (!object.covers(local)) return false;
+    if (!object.covers(local) || (object.mask() && !object.mask()->covers(local))) return false;
 
     if (const Group* group = object.asGroup()) {
         bool anyChild = false;

@@ -1,0 +1,207 @@
+#include "runtime/render/gpu.h"
+
+#include <cstddef>
+
+#include <GLES3/gl3.h>
+
+namespace tw::inline runtime {
+namespace {
+
+size_t samplerFor(bool isMipmapped, bool isTiled) {
+    return (isMipmapped ? 2 : 0) + (isTiled ? 1 : 0);
+}
+
+void setUpSampler(GLuint sampler, bool isMipmapped, bool isTiled) {
+    // Blending between two levels would double the cost of every pixel in software.
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, isMipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glSamplerParameteri(sampler, axis, isTiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}
+
+const void* atOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void describeAttribute(Program::Attribute attribute, GLint components, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, sizeof(Gpu::Vertex), atOffset(offset));
+}
+
+GLenum toGl(BlendFactor factor) {
+    switch (factor) {
+        case BlendFactor::Zero: return GL_ZERO;
+        case BlendFactor::One: return GL_ONE;
+        case BlendFactor::SrcColor: return GL_SRC_COLOR;
+        case BlendFactor::OneMinusSrcColor: return GL_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::DstColor: return GL_DST_COLOR;
+        case BlendFactor::OneMinusDstColor: return GL_ONE_MINUS_DST_COLOR;
+        case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::DstAlpha: return GL_DST_ALPHA;
+        case BlendFactor::OneMinusDstAlpha: return GL_ONE_MINUS_DST_ALPHA;
+    }
+    return GL_ONE;
+}
+
+void blendWith(BlendMode mode) {
+    if (mode == BlendMode::replace()) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(toGl(mode.srcColor), toGl(mode.dstColor), toGl(mode.srcAlpha), toGl(mode.dstAlpha));
+}
+
+}  // namespace
+
+GpuImage::GpuImage(Gpu& gpu, PixelSize size) : GpuImage(gpu, size, nullptr) {}
+
+GpuImage::GpuImage(Gpu& gpu, const Bitmap& premultiplied)
+    : GpuImage(gpu, premultiplied.size(), premultiplied.pixels().data()) {
+    isOpaque_ = premultiplied.isOpaque();
+    hasClearBorder_ = premultiplied.hasClearBorder();
+}
+
+GpuImage::GpuImage(Gpu& gpu, PixelSize size, const Pixel* pixels) : gpu_(gpu), size_(size) {
+    require(gpu.canHold(size), "a texture of {} x {} pixels is too large", size.width, size.height);
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    // Or the driver sets memory aside for mipmaps that may never be made.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    gpu_.textureMemory_ += memory();
+}
+
+GpuImage::~GpuImage() {
+    gpu_.flush();  // waiting triangles may show it
+    gpu_.textureMemory_ -= memory();
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteTextures(1, &texture_);
+}
+
+void GpuImage::makeMipmaps() {
+    if (isMipmapped_) return;
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    setMipmapped(true);
+}
+
+Bitmap GpuImage::read() {
+    gpu_.setTarget(this, size_);
+    Bitmap bitmap = gpu_.read();
+    bitmap.unpremultiply();
+    return bitmap;
+}
+
+size_t GpuImage::memory() const {
+    const size_t topLevel = sizeof(Pixel) * size_.width * size_.height;
+    return isMipmapped_ ? topLevel * 4 / 3 : topLevel;
+}
+
+void GpuImage::setMipmapped(bool isMipmapped) {
+    gpu_.textureMemory_ -= memory();
+    isMipmapped_ = isMipmapped;
+    gpu_.textureMemory_ += memory();
+}
+
+Gpu::Gpu() {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide_);
+    require(maxSide_ > 0, "there is no OpenGL context to draw with");
+
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(2, buffers_.data());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+    describeAttribute(Program::Position, 2, GL_FLOAT, offsetof(Vertex, x));
+    describeAttribute(Program::TexCoord, 2, GL_FLOAT, offsetof(Vertex, u));
+    describeAttribute(Program::Tint, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+
+    glGenSamplers(4, samplers_.data());
+    for (const bool isMipmapped : {false, true}) {
+        for (const bool isTiled : {false, true}) {
+            setUpSampler(samplers_[samplerFor(isMipmapped, isTiled)], isMipmapped, isTiled);
+        }
+    }
+}
+
+Gpu::~Gpu() {
+    glDeleteSamplers(4, samplers_.data());
+    glDeleteBuffers(2, buffers_.data());
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void Gpu::setTarget(GpuImage* image, PixelSize size) {
+    flush();
+    if (image && image->framebuffer_ == 0) {
+        glGenFramebuffers(1, &image->framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, image->framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image->texture_, 0);
+    }
+    if (image) image->setMipmapped(false);
+    glBindFramebuffer(GL_FRAMEBUFFER, image ? image->framebuffer_ : 0);
+    glViewport(0, 0, size.width, size.height);
+    targetSize_ = size;
+}
+
+void Gpu::clear(Pixel premultiplied) {
+    flush();
+    const auto share = [](uint8_t level) { return static_cast<float>(level) / 255; };
+    glClearColor(share(premultiplied.r), share(premultiplied.g), share(premultiplied.b), share(premultiplied.a));
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+Bitmap Gpu::read() {
+    flush();
+    Bitmap bitmap(targetSize_);
+    glReadPixels(0, 0, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels().data());
+    return bitmap;
+}
+
+void Gpu::setState(const State& state) {
+    if (batches_.empty() || batches_.back().state != state) batches_.push_back({state, corners_.size()});
+}
+
+void Gpu::flush() {
+    if (batches_.empty()) return;
+    const auto stream = [](GLenum buffer, const auto& items) {
+        glBufferData(buffer, std::ssize(std::as_bytes(std::span(items))), items.data(), GL_STREAM_DRAW);
+    };
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    stream(GL_ARRAY_BUFFER, vertices_);
+    stream(GL_ELEMENT_ARRAY_BUFFER, corners_);
+
+    for (size_t i = 0; i < batches_.size(); ++i) {
+        apply(batches_[i].state, i > 0 ? &batches_[i - 1].state : nullptr);
+        const size_t first = batches_[i].firstCorner;
+        const size_t end = i + 1 < batches_.size() ? batches_[i + 1].firstCorner : corners_.size();
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                       atOffset(first * sizeof(uint32_t)));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    drawCalls_ += std::ssize(batches_);
+    vertices_.clear();
+    corners_.clear();
+    batches_.clear();
+}
+
+void Gpu::apply(const State& state, const State* before) const {
+    const auto differs = [&](auto... fields) { return !before || ((state.*fields != before->*fields) || ...); };
+
+    if (differs(&State::program, &State::uniforms)) state.program->use(state.uniforms);
+    if (differs(&State::blendMode)) blendWith(state.blendMode);
+    if (differs(&State::scissor)) {
+        const PixelBox& box = state.scissor;
+        (box == PixelBox{.size = targetSize_} ? glDisable : glEnable)(GL_SCISSOR_TEST);
+        glScissor(box.x, box.y, box.size.width, box.size.height);
+    }
+    if (!differs(&State::inputs, &State::isTiled)) return;
+    for (GLuint unit = 0; unit < state.inputs.size(); ++unit) {
+        const GpuImage* image = state.inputs[unit];
+        if (!image) continue;
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, image->texture_);
+        glBindSampler(unit, samplers_[samplerFor(image->isMipmapped_, state.isTiled)]);
+    }
+}
+
+}  // namespace tw::inline runtime

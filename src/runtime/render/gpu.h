@@ -1,0 +1,125 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "runtime/render/bitmap.h"
+#include "runtime/render/blend_mode.h"
+#include "runtime/render/program.h"
+
+namespace tw::inline runtime {
+
+class Gpu;
+
+/// Whole pixels, counted from a target's first row and column as GL stores them.
+struct PixelBox {
+    int x = 0;
+    int y = 0;
+    PixelSize size;
+
+    friend bool operator==(const PixelBox&, const PixelBox&) = default;
+};
+
+/// A GL texture, premultiplied and with its top row first, that can also be drawn into.
+class GpuImage {
+public:
+    /// With undefined content.
+    GpuImage(Gpu& gpu, PixelSize size);
+    GpuImage(Gpu& gpu, const Bitmap& premultiplied);
+    ~GpuImage();
+    GpuImage(const GpuImage&) = delete;
+    GpuImage& operator=(const GpuImage&) = delete;
+
+    PixelSize size() const { return size_; }
+    bool isOpaque() const { return isOpaque_; }
+    bool hasClearBorder() const { return hasClearBorder_; }
+    /// Makes the reduced copies that keep it from shimmering. They last until it is drawn into.
+    void makeMipmaps();
+    /// Its pixels, no longer premultiplied. It becomes the GPU's target.
+    Bitmap read();
+
+private:
+    friend class Gpu;
+
+    GpuImage(Gpu& gpu, PixelSize size, const Pixel* pixels);
+    size_t memory() const;
+    void setMipmapped(bool isMipmapped);
+
+    Gpu& gpu_;
+    PixelSize size_;
+    unsigned texture_ = 0;
+    unsigned framebuffer_ = 0;
+    bool isMipmapped_ = false;
+    bool isOpaque_ = false;
+    bool hasClearBorder_ = false;
+};
+
+/// Gathers triangles and hands them to GL in as few calls as their order allows.
+class Gpu {
+public:
+    struct Vertex {
+        float x, y;  ///< from -1 to 1 across the target
+        float u, v;
+        Pixel color;  ///< premultiplied
+    };
+
+    /// All that triangles must have in common to share a draw call.
+    struct State {
+        const Program* program = nullptr;
+        std::array<const GpuImage*, 2> inputs{};
+        bool isTiled = false;
+        BlendMode blendMode;
+        PixelBox scissor;
+        Program::Uniforms uniforms;
+
+        friend bool operator==(const State&, const State&) = default;
+    };
+
+    Gpu();
+    ~Gpu();
+    Gpu(const Gpu&) = delete;
+    Gpu& operator=(const Gpu&) = delete;
+
+    bool canHold(PixelSize size) const { return size.width <= maxSide_ && size.height <= maxSide_; }
+    size_t textureMemory() const { return textureMemory_; }
+    /// Since the start.
+    int64_t drawCalls() const { return drawCalls_; }
+
+    /// Null is the window.
+    void setTarget(GpuImage* image, PixelSize size);
+    void clear(Pixel premultiplied);
+    /// The target's pixels as they are stored.
+    Bitmap read();
+
+    /// Holds for the triangles that follow.
+    void setState(const State& state);
+    /// The number that the next vertex will get.
+    uint32_t vertexCount() const { return static_cast<uint32_t>(vertices_.size()); }
+    void addVertex(const Vertex& vertex) { vertices_.push_back(vertex); }
+    void addCorner(uint32_t vertex) { corners_.push_back(vertex); }
+    void flush();
+
+private:
+    friend class GpuImage;
+
+    struct Batch {
+        State state;
+        size_t firstCorner = 0;
+    };
+
+    void apply(const State& state, const State* before) const;
+
+    std::vector<Vertex> vertices_;
+    std::vector<uint32_t> corners_;
+    std::vector<Batch> batches_;
+    PixelSize targetSize_;
+    unsigned vertexArray_ = 0;
+    std::array<unsigned, 2> buffers_{};
+    std::array<unsigned, 4> samplers_{};
+    int maxSide_ = 0;
+    size_t textureMemory_ = 0;
+    int64_t drawCalls_ = 0;
+};
+
+}  // namespace tw::inline runtime

@@ -1,0 +1,189 @@
+#include "runtime/render/graphics.h"
+
+#include "runtime/display/stage.h"
+#include "runtime/render/font.h"
+#include "runtime/render/outline.h"
+#include "runtime/render/painter.h"
+#include "runtime/render/png_codec.h"
+
+namespace tw::inline runtime {
+namespace {
+
+/// Long enough to carry a picture over a change of scene, or from one blink to the next.
+constexpr Milliseconds unusedTextureLife = 5s;
+constexpr int stepsBetweenSweeps = 30;
+
+}  // namespace
+
+Graphics::Graphics(const Files& files, const Viewport& viewport, const Clock& clock)
+    : files_(files),
+      viewport_(viewport),
+      clock_(clock),
+      window_(viewport.pixels),
+      textures_(files, viewport.pixelsPerUnit()) {
+    effects_.emplace(gaussianBlurEffect, gaussianBlurDefinition());
+}
+
+Graphics::~Graphics() = default;
+
+Painter& Graphics::painter() {
+    if (!painter_) painter_ = std::make_unique<Painter>(clock_, viewport_.pixelsPerUnit());
+    return *painter_;
+}
+
+void Graphics::draw(Stage& stage, PixelSize window) {
+    window_ = window;
+    const Bounds visible = viewport_.visible();
+    const double zoom = std::min(window.width / visible.width(), window.height / visible.height());
+    const Bounds picture = Bounds::around(window.toBounds().center(), visible.size() * zoom);
+
+    Painter& frame = painter();
+    const int64_t callsBefore = frame.gpu().drawCalls();
+    stage.markDrawn();
+    frame.beginWindow(window, clearColor_.withAlpha(1));
+    frame.clip(picture, {}, [&] { frame.draw(stage, {Transform::between(visible, picture)}); });
+    if (frame.end()) stage.invalidate();
+    drawCalls_ = static_cast<int>(frame.gpu().drawCalls() - callsBefore);
+}
+
+Bitmap Graphics::readScreen() {
+    painter().gpu().setTarget(nullptr, window_);
+    Bitmap screen = painter().gpu().read();
+    screen.flipRows();
+    screen.makeOpaque();
+    return screen;
+}
+
+Bitmap Graphics::screenshot(Stage& stage) {
+    draw(stage, viewport_.pixels);
+    return readScreen();
+}
+
+Bounds Graphics::captureArea(const DisplayObject& object, const CaptureOptions& options) const {
+    const Bounds area = options.area ? *options.area : object.contentBounds();
+    if (!options.cropToScreen) return area;
+    const Bounds screen = viewport_.visible();
+    return {std::max(area.xMin, screen.xMin), std::max(area.yMin, screen.yMin), std::min(area.xMax, screen.xMax),
+            std::min(area.yMax, screen.yMax)};
+}
+
+Result<Bitmap> Graphics::capture(const DisplayObject& object, const CaptureOptions& options) {
+    const Bounds area = captureArea(object, options);
+    const PixelSize size = viewport_.pixelsOf(area.size());
+    if (!Bitmap::isSane(size) || !painter().gpu().canHold(size)) {
+        return failure("cannot capture an area of {:.0f} x {:.0f} units", area.width(), area.height());
+    }
+
+    GpuImage image(painter().gpu(), size);
+    const Transform toContent = object.parent() ? object.parent()->worldTransform() : Transform{};
+    painter().begin(image, options.background);
+    painter().draw(object, {Transform::between(area, size.toBounds()) * toContent});
+    painter().end();
+    return image.read();
+}
+
+Result<std::shared_ptr<Texture>> Graphics::captureTexture(const DisplayObject& object, const CaptureOptions& options) {
+    auto bitmap = capture(object, options);
+    if (!bitmap) return bitmap.error();
+    return makeTexture(std::move(*bitmap), captureArea(object, options).size());
+}
+
+Status Graphics::captureToFile(const DisplayObject& object, const FilePath& file, const CaptureOptions& options) {
+    const auto bitmap = capture(object, options);
+    if (!bitmap) return bitmap.error();
+    const auto png = encodePng(*bitmap);
+    return png ? files_.replace(file, *png) : png.error();
+}
+
+Result<std::shared_ptr<Texture>> Graphics::loadTexture(const FilePath& file) {
+    const auto texture = textures_.load(file);
+    if (!texture) return texture.error();
+    return {*texture};
+}
+
+Result<std::shared_ptr<Texture>> Graphics::preload(const FilePath& file) {
+    const auto texture = textures_.load(file);
+    if (!texture) return texture.error();
+    if (const Status uploaded = (*texture)->upload(painter().gpu()); !uploaded) return uploaded.error();
+    return {*texture};
+}
+
+Result<std::shared_ptr<const ImageSheet>> Graphics::loadSheet(const FilePath& file, ImageSheet::Options options) {
+    const auto texture = loadTexture(file);
+    if (!texture) return texture.error();
+    return std::make_shared<const ImageSheet>(*texture, std::move(options));
+}
+
+Result<Bitmap> Graphics::loadBitmap(const FilePath& file) const {
+    return readPng(files_, file);
+}
+
+size_t Graphics::textureMemory() const {
+    return painter_ ? painter_->gpu().textureMemory() : 0;
+}
+
+void Graphics::update() {
+    if (clock_.frame() % stepsBetweenSweeps == 0) textures_.age(stepsBetweenSweeps * stepTime, unusedTextureLife);
+}
+
+Result<std::vector<Vec2>> Graphics::outlineOf(const FilePath& file, double coarseness) {
+    const bool isConstant = file.base == Directory::Resource;
+    const std::tuple key{file.name, coarseness};
+    if (isConstant && outlines_.contains(key)) return outlines_.at(key);
+
+    const auto bitmap = loadBitmap(file);
+    if (!bitmap) return bitmap.error();
+    auto outline = traceOutline(*bitmap, coarseness);
+    if (isConstant) outlines_.emplace(key, outline);
+    return outline;
+}
+
+Result<std::vector<Vec2>> Graphics::outlineOf(const ImageSheet& sheet, int frame, double coarseness) const {
+    const auto bitmap = sheet.texture()->pixels();
+    if (!bitmap) return bitmap.error();
+    const Bounds whole = bitmap->size().toBounds();
+    const Bounds cut = Transform::between({0, 0, 1, 1}, whole).apply(sheet.region(frame));
+    const PixelSize size = PixelSize::nearest(cut.size());
+    if (!Bitmap::isSane(size) || !cut.overlaps(whole)) return failure("frame {} has no pixels", frame);
+
+    const PixelSize corner = PixelSize::nearest({cut.xMin, cut.yMin});
+    auto outline = traceOutline(bitmap->cropped(corner.width, corner.height, size), coarseness);
+    for (Vec2& point : outline) point *= sheet.frame(frame).width / size.width;
+    return outline;
+}
+
+std::shared_ptr<const Font> Graphics::font(const std::string& file) {
+    auto& known = fonts_[file];
+    if (known) return known;
+    if (file.empty()) return known = Font::system();
+    if (auto content = files_.read(file)) known = Font::parse(std::move(*content)).valueOr(nullptr);
+    if (!known) known = font({});
+    return known;
+}
+
+std::string Graphics::defineEffect(EffectDefinition definition) {
+    for (const auto& parameter : definition.parameters) {
+        require(parameter.slot >= 0 && parameter.slot < std::ssize(Effect::Values{}) && parameter.min <= parameter.max,
+                "the parameter {} of the effect {} has a bad slot or range", parameter.name, definition.name);
+    }
+    const bool isFilter = definition.category == EffectDefinition::Category::Filter;
+    std::string name = fmt::format("{}.custom.{}", isFilter ? "filter" : "composite", definition.name);
+    effects_.try_emplace(name, std::move(definition));
+    return name;
+}
+
+const EffectDefinition* Graphics::findEffect(std::string_view name) const {
+    const auto found = effects_.find(name);
+    return found == effects_.end() ? nullptr : &found->second;
+}
+
+Status Graphics::compileEffect(std::string_view name) {
+    const EffectDefinition* effect = findEffect(name);
+    if (!effect) return failure("there is no effect {}", name);
+    if (const auto& pass = painter().program(*effect, effect->fragment); !pass) return pass.error();
+    if (effect->firstPass.empty()) return {};
+    const auto& pass = painter().program(*effect, effect->firstPass);
+    return pass ? Status() : pass.error();
+}
+
+}  // namespace tw::inline runtime

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "runtime/base/color.h"
+#include "runtime/io/files.h"
+#include "runtime/render/effect.h"
+#include "runtime/render/image_sheet.h"
+#include "runtime/render/texture_cache.h"
+#include "runtime/time/clock.h"
+
+namespace tw::inline runtime {
+
+class DisplayObject;
+class Font;
+class Painter;
+class Stage;
+
+struct CaptureOptions {
+    /// In content coordinates. Absent: the object's bounds, invisible children included.
+    std::optional<Bounds> area;
+    /// Leaves out what lies off the screen.
+    bool cropToScreen = false;
+    Color background = Color::clear();
+};
+
+/// Draws the scene graph, and keeps what its objects share: textures, fonts and effects. It needs a current GL
+/// context from its first drawing until it is destroyed; an object finds it through `stage().graphics()`.
+class Graphics {
+public:
+    Graphics(const Files& files, const Viewport& viewport, const Clock& clock);
+    ~Graphics();
+
+    const Clock& clock() const { return clock_; }
+
+    /// Draws a frame into a window of that size. The stage stays marked for redrawing while something on the
+    /// screen moves by itself.
+    void draw(Stage& stage, PixelSize window);
+    /// What the last `draw` left in the window.
+    Bitmap readScreen();
+    /// Draws a frame at the viewport's size, and reads it back.
+    Bitmap screenshot(Stage& stage);
+    /// What shows where nothing is drawn, from the next frame on.
+    void setClearColor(Color color) { clearColor_ = color; }
+    /// The GL draw calls of the last frame.
+    int drawCalls() const { return drawCalls_; }
+
+    /// The object alone, as large and as turned as it is on the screen, even if it or an ancestor is hidden.
+    /// Its size is that of the area in screen pixels, rounded.
+    Result<Bitmap> capture(const DisplayObject& object, const CaptureOptions& options = {});
+    /// To be shown by an `ImageRect`, whose own size is then that of the area.
+    Result<std::shared_ptr<Texture>> captureTexture(const DisplayObject& object, const CaptureOptions& options = {});
+    /// Writes the PNG file whole or not at all. Its folder must exist.
+    Status captureToFile(const DisplayObject& object, const FilePath& file, const CaptureOptions& options = {});
+
+    /// The shared texture of a PNG file; of a resource, the variant for this screen if there is one, at the size of
+    /// the plain file. Fails for a file that is missing, no PNG or giant, but decodes nothing yet.
+    Result<std::shared_ptr<Texture>> loadTexture(const FilePath& file);
+    /// The same, made ready to draw now. Hold it for as long as it should stay so.
+    Result<std::shared_ptr<Texture>> preload(const FilePath& file);
+    Result<std::shared_ptr<const ImageSheet>> loadSheet(const FilePath& file, ImageSheet::Options options);
+    /// The pixels of exactly this file.
+    Result<Bitmap> loadBitmap(const FilePath& file) const;
+    /// What stands before the extension of this screen's image variants: "@ipad", "@other" or nothing.
+    std::string_view variantSuffix() const { return textures_.variantSuffix(); }
+
+    /// In bytes.
+    size_t textureMemory() const;
+    /// To be called every step: frees the textures that nobody has held for a few seconds.
+    void update();
+    void releaseUnusedTextures() { textures_.age({}, {}); }
+
+    /// See `traceOutline`. In pixels of exactly this file, never of a variant; the outlines of resources are cached.
+    Result<std::vector<Vec2>> outlineOf(const FilePath& file, double coarseness);
+    /// From the frame's top left corner, in the frame's units.
+    Result<std::vector<Vec2>> outlineOf(const ImageSheet& sheet, int frame, double coarseness) const;
+
+    /// A font file of the resources. The system font stands in for an empty name and for a file that cannot be had.
+    std::shared_ptr<const Font> font(const std::string& file);
+
+    /// Answers the name that shapes know it by: "filter.custom." or "composite.custom." and its own. The first
+    /// definition of a name stays. It is compiled when first drawn, and left out of the picture if that fails.
+    std::string defineEffect(EffectDefinition definition);
+    /// Null for a name that was never defined.
+    const EffectDefinition* findEffect(std::string_view name) const;
+    /// Compiles it now, and fails with what the compiler says.
+    Status compileEffect(std::string_view name);
+
+    /// For render targets. The first use starts GL.
+    Painter& painter();
+
+private:
+    Bounds captureArea(const DisplayObject& object, const CaptureOptions& options) const;
+
+    const Files& files_;
+    Viewport viewport_;
+    const Clock& clock_;
+    Color clearColor_ = Color::black();
+    PixelSize window_;
+    int drawCalls_ = 0;
+    std::map<std::string, EffectDefinition, std::less<>> effects_;
+    std::unique_ptr<Painter> painter_;  ///< outlives the textures
+    TextureCache textures_;
+    std::map<std::string, std::shared_ptr<const Font>> fonts_;
+    std::map<std::tuple<std::string, double>, std::vector<Vec2>> outlines_;
+};
+
+}  // namespace tw::inline runtime

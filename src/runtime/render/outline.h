@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/base/geometry.h"
+#include "runtime/render/bitmap.h"
+
+namespace tw::inline runtime {
+
+/// The outer edge of the largest patch of opaque pixels: one clockwise ring that neither crosses itself nor repeats
+/// a point, in pixels from the top left corner, within `coarseness` pixels of the true edge. Empty for a clear picture.
+std::vector<Vec2> traceOutline(const Bitmap& bitmap, double coarseness);
+
+}  // namespace tw::inline runtime

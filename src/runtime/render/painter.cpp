@@ -1,0 +1,248 @@
+#include "runtime/render/painter.h"
+
+#include "runtime/base/console.h"
+#include "runtime/display/display_object.h"
+#include "runtime/display/mask.h"
+#include "runtime/render/texture.h"
+
+namespace tw::inline runtime {
+namespace {
+
+/// Below this many pixels a texel, plain filtering skips texels.
+constexpr double shimmerZoom = 0.7;
+/// From this many pixels across, leaving out the blending is worth a draw call.
+constexpr double largeFigure = 128;
+constexpr Bounds targetSquare{-1, -1, 1, 1};
+constexpr Bounds unitSquare{0, 0, 1, 1};
+
+std::unique_ptr<Program> builtIn(const std::string& fragment, std::string vertex = {}) {
+    return Program::compile({.vertex = std::move(vertex)}, fragment).value();
+}
+
+/// Shows input1, a layer, as strongly as input0 is bright. The parameters scale and move the target onto the layer.
+std::unique_ptr<Program> maskingProgram() {
+    return builtIn(R"(
+        in vec2 layerCoord;
+        vec4 shade(vec2 uv) { return texture(input1, layerCoord) * dot(texture(input0, uv).rgb, vec3(1.0 / 3.0)); })",
+                   R"(
+        out vec2 layerCoord;
+        void prepare() { layerCoord = vertexPosition * parameters.xy + parameters.zw; })");
+}
+
+std::array<float, 4> toFloats(double x, double y, double z, double w) {
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), static_cast<float>(w)};
+}
+
+/// The whole pixels that both boxes cover; absent when there are none.
+std::optional<Bounds> sharedPixels(const Bounds& box, const Bounds& clip) {
+    const Bounds shared{roundHalfUp(std::max(box.xMin, clip.xMin)), roundHalfUp(std::max(box.yMin, clip.yMin)),
+                        roundHalfUp(std::min(box.xMax, clip.xMax)), roundHalfUp(std::min(box.yMax, clip.yMax))};
+    return shared.width() > 0 && shared.height() > 0 ? std::optional(shared) : std::nullopt;
+}
+
+}  // namespace
+
+Painter::Painter(const Clock& clock, double pixelsPerUnit)
+    : clock_(clock),
+      pixelsPerUnit_(pixelsPerUnit),
+      plain_(builtIn("vec4 shade(vec2 uv) { return vec4(1.0); }")),
+      textured_(builtIn("vec4 shade(vec2 uv) { return texture(input0, uv); }")),
+      masking_(maskingProgram()),
+      white_(gpu_, Bitmap({1, 1}, toPixel(Color::white()))) {}
+
+void Painter::beginWindow(PixelSize size, Color background) {
+    target_ = nullptr;
+    moveTo(surfaceOf(nullptr, size));
+    gpu_.clear(toPixel(background));
+}
+
+void Painter::begin(GpuImage& image, std::optional<Color> background) {
+    target_ = &image;
+    moveTo(surfaceOf(&image, image.size()));
+    if (background) gpu_.clear(toPixel(*background));
+}
+
+bool Painter::end() {
+    gpu_.flush();
+    return std::exchange(isAnimating_, false);
+}
+
+Painter::Surface Painter::surfaceOf(GpuImage* image, PixelSize size, Vec2 corner) {
+    const Bounds area = size.toBounds().moved(corner);
+    // The window's first row is its lowest.
+    const Transform upright{.d = image ? 1.0 : -1.0};
+    return {image, size, upright * Transform::between(area, targetSquare), area, {.size = size}};
+}
+
+void Painter::moveTo(const Surface& surface) {
+    surface_ = surface;
+    gpu_.setTarget(surface.image, surface.size);
+}
+
+void Painter::setClip(const Bounds& clip) {
+    const Bounds stored =
+        (Transform::between(targetSquare, surface_.size.toBounds()) * surface_.fromPixels).apply(clip);
+    surface_.clip = clip;
+    surface_.scissor = {static_cast<int>(roundHalfUp(stored.xMin)), static_cast<int>(roundHalfUp(stored.yMin)),
+                        PixelSize::nearest(stored.size())};
+}
+
+void Painter::draw(const DisplayObject& object, const Placement& parent) {
+    const Placement own{parent.toPixels * object.localTransform(), parent.alpha * object.alpha()};
+    const Mask* mask = object.mask();
+    if (!mask) return object.drawWith(*this, own);
+    drawThrough(mask->box(), own.toPixels * mask->transform(), mask->texture.get(),
+                [&] { object.drawWith(*this, own); });
+}
+
+void Painter::fill(const Figure& figure, const Placement& placement, const Paint& paint) {
+    const bool isClear = paint.color.a <= 0 && paint.blendMode == BlendMode::normal();
+    if (isClear || figure.triangles().empty() || !(placement.zoom() > 0)) return;
+
+    const GpuImage* image = paint.texture ? prepare(*paint.texture, figure, placement, paint) : nullptr;
+    if (paint.texture && !image) return;
+    if (paint.effect && fillWithEffect(figure, placement, paint, image)) return;
+    fillPlain(figure, placement, paint, image);
+}
+
+const GpuImage* Painter::prepare(Texture& texture, const Figure& figure, const Placement& placement,
+                                 const Paint& paint) {
+    const PixelSize full = texture.pixelSize();
+    const double shownTexels = std::abs(paint.region.width() * full.width * paint.region.height() * full.height);
+    const double zoom = placement.zoom() / (figure.uvDensity() * std::sqrt(shownTexels));
+
+    // Effects count in the texels of the file.
+    GpuImage* image = texture.imageFor(gpu_, paint.effect ? 1 : zoom);
+    if (!image || image == target_) return nullptr;
+    if (zoom * full.width < shimmerZoom * image->size().width) image->makeMipmaps();
+    return image;
+}
+
+void Painter::fillPlain(const Figure& figure, const Placement& placement, const Paint& paint, const GpuImage* image) {
+    tessellator_.place(figure, placement);
+    const bool hidesEdges = image && image->hasClearBorder() && paint.region == unitSquare;
+    const bool withRim = !hidesEdges && tessellator_.needsRim(image != nullptr);
+
+    const bool isOpaque = (!image || image->isOpaque()) && !withRim && !paint.gradient &&
+                          paint.color.a * placement.alpha >= 1 && paint.blendMode == BlendMode::normal();
+    const bool skipsBlending = isOpaque && figure.thickness() * placement.zoom() >= largeFigure;
+    emit({.program = image ? textured_.get() : plain_.get(),
+          .inputs = {image},
+          .isTiled = paint.isTiled,
+          .blendMode = skipsBlending ? BlendMode::replace() : paint.blendMode},
+         paint, withRim);
+}
+
+bool Painter::fillWithEffect(const Figure& figure, const Placement& placement, const Paint& paint,
+                             const GpuImage* image) {
+    const EffectDefinition& effect = paint.effect->definition();
+    const auto& lastPass = program(effect, effect.fragment);
+    const auto* firstPass = effect.firstPass.empty() ? nullptr : &program(effect, effect.firstPass);
+    if (!lastPass || (firstPass && !*firstPass)) return false;
+    if (effect.isTimeDependent) keepAnimating();
+
+    const GpuImage* first = image ? image : &white_;
+    const GpuImage* second = paint.secondTexture ? prepare(*paint.secondTexture, figure, placement, paint) : nullptr;
+    const Size texels = first->size().toSize();
+    Gpu::State state{
+        .program = lastPass->get(),
+        .inputs = {first, second ? second : &white_},
+        .isTiled = paint.isTiled,
+        .blendMode = paint.blendMode,
+        .uniforms = {.parameters = paint.effect->values(),
+                     .texelSize = toFloats(1 / texels.width, 1 / texels.height, 1 / pixelsPerUnit_, 1 / pixelsPerUnit_),
+                     .elapsed = static_cast<float>(Seconds(clock_.now() + Clock::tolerance).count())}};
+    const auto halfDone = firstPass ? runFirstPass(***firstPass, state) : nullptr;
+    if (halfDone) state.inputs[0] = halfDone.get();
+
+    tessellator_.place(figure, placement);
+    emit(state, paint, false);
+    return true;
+}
+
+std::unique_ptr<GpuImage> Painter::runFirstPass(const Program& program, Gpu::State state) {
+    const PixelSize size = state.inputs[0]->size();
+    auto result = std::make_unique<GpuImage>(gpu_, size);
+    const Surface outer = surface_;
+    moveTo(surfaceOf(result.get(), size));
+
+    state.program = &program;
+    state.blendMode = BlendMode::replace();
+    const Figure whole = Figure::box(size.toBounds());
+    tessellator_.place(whole, {});
+    emit(state, {}, false);
+    moveTo(outer);
+    return result;
+}
+
+void Painter::emit(Gpu::State state, const Paint& paint, bool withRim) {
+    state.scissor = surface_.scissor;
+    gpu_.setState(state);
+    tessellator_.emit(paint, surface_.fromPixels, withRim);
+}
+
+void Painter::clip(const Bounds& box, const Transform& toPixels, const Callback& drawContent) {
+    const auto isNil = [](double x, double y) { return std::abs(x) + std::abs(y) < 1e-9; };
+    if (!isNil(toPixels.b, toPixels.c) && !isNil(toPixels.a, toPixels.d)) {
+        return drawThrough(box, toPixels, nullptr, drawContent);
+    }
+    const auto inner = sharedPixels(toPixels.apply(box), surface_.clip);
+    if (!inner) return;
+    const Bounds outer = surface_.clip;
+    setClip(*inner);
+    drawContent();
+    setClip(outer);
+}
+
+void Painter::drawThrough(const Bounds& box, const Transform& toPixels, Texture* mask, const Callback& drawContent) {
+    constexpr double rimReach = 2;
+    const auto area = sharedPixels(toPixels.apply(box).grown(rimReach), surface_.clip);
+    if (!area) return;
+
+    auto layer = takeLayer(PixelSize::nearest(area->size()));
+    const Surface outer = surface_;
+    const Surface aside = surfaceOf(layer.get(), layer->size(), {area->xMin, area->yMin});
+    moveTo(aside);
+    gpu_.clear({});
+    setClip(*area);
+    drawContent();
+    moveTo(outer);
+
+    const Figure window = Figure::box(box);
+    const Placement placement{toPixels};
+    const Paint paint{.texture = mask};
+    if (const GpuImage* image = mask ? prepare(*mask, window, placement, paint) : &white_) {
+        const Transform toLayer = Transform::between(aside.clip, unitSquare) * outer.fromPixels.inverse().value();
+        tessellator_.place(window, placement);
+        emit({.program = masking_.get(),
+              .inputs = {image, layer.get()},
+              .uniforms = {.parameters = toFloats(toLayer.a, toLayer.d, toLayer.tx, toLayer.ty)}},
+             paint, tessellator_.needsRim(mask != nullptr));
+    }
+    spareLayers_.push_back(std::move(layer));
+}
+
+// Layers only grow, so that a swelling popup does not make a new one every frame.
+std::unique_ptr<GpuImage> Painter::takeLayer(PixelSize atLeast) {
+    constexpr int granule = 128;
+    const auto roundedUp = [](int length) { return (length + granule - 1) / granule * granule; };
+    PixelSize size{roundedUp(atLeast.width), roundedUp(atLeast.height)};
+    if (!spareLayers_.empty()) {
+        auto spare = std::move(spareLayers_.back());
+        spareLayers_.pop_back();
+        size = {std::max(size.width, spare->size().width), std::max(size.height, spare->size().height)};
+        if (size == spare->size()) return spare;
+    }
+    return std::make_unique<GpuImage>(gpu_, size);
+}
+
+const Result<std::unique_ptr<Program>>& Painter::program(const EffectDefinition& effect, const std::string& fragment) {
+    const auto [entry, isNew] = effectPrograms_.try_emplace(&fragment);
+    if (isNew) {
+        entry->second = Program::compile(effect, fragment);
+        if (!entry->second) printLine("{}", entry->second.error().reason);
+    }
+    return entry->second;
+}
+
+}  // namespace tw::inline runtime

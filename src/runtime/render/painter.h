@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "runtime/base/units.h"
+#include "runtime/render/gpu.h"
+#include "runtime/render/tessellator.h"
+#include "runtime/time/clock.h"
+
+namespace tw::inline runtime {
+
+class DisplayObject;
+
+/// Draws display objects onto one target at a time, between `begin` and `end`, in pixels from its top left corner.
+class Painter {
+public:
+    Painter(const Clock& clock, double pixelsPerUnit);
+
+    Gpu& gpu() { return gpu_; }
+
+    void beginWindow(PixelSize size, Color background);
+    /// Without a background, what the image holds stays.
+    void begin(GpuImage& image, std::optional<Color> background);
+    /// Answers whether something was drawn that moves by itself.
+    bool end();
+
+    /// Draws it, hidden or not, as placed by its parent.
+    void draw(const DisplayObject& object, const Placement& parent);
+
+    // For the objects.
+    /// Whether any of that box of pixels can be seen.
+    bool shows(const Bounds& box) const { return box.grown(1).overlaps(surface_.clip); }
+    void fill(const Figure& figure, const Placement& placement, const Paint& paint);
+    /// Of what `drawContent` draws, only the part inside the box shows.
+    void clip(const Bounds& box, const Transform& toPixels, const Callback& drawContent);
+    /// Asks for another frame after this one.
+    void keepAnimating() { isAnimating_ = true; }
+
+    /// One of the effect's passes, compiled at the first asking. The definition has to stay where it is.
+    const Result<std::unique_ptr<Program>>& program(const EffectDefinition& effect, const std::string& fragment);
+
+private:
+    /// What is being drawn onto.
+    struct Surface {
+        GpuImage* image = nullptr;  ///< null for the window
+        PixelSize size;
+        Transform fromPixels;  ///< to GL's square from -1 to 1
+        Bounds clip;           ///< in whole pixels
+        PixelBox scissor;      ///< the same as GL counts
+    };
+
+    static Surface surfaceOf(GpuImage* image, PixelSize size, Vec2 corner = {});
+    void moveTo(const Surface& surface);
+    void setClip(const Bounds& clip);
+
+    /// Null when there is nothing to show.
+    const GpuImage* prepare(Texture& texture, const Figure& figure, const Placement& placement, const Paint& paint);
+    void fillPlain(const Figure& figure, const Placement& placement, const Paint& paint, const GpuImage* image);
+    /// False when the effect is of no use.
+    bool fillWithEffect(const Figure& figure, const Placement& placement, const Paint& paint, const GpuImage* image);
+    std::unique_ptr<GpuImage> runFirstPass(const Program& program, Gpu::State state);
+    void emit(Gpu::State state, const Paint& paint, bool withRim);
+
+    /// Draws the content aside, and lays it on within the box, as strongly as `mask` is bright.
+    void drawThrough(const Bounds& box, const Transform& toPixels, Texture* mask, const Callback& drawContent);
+    std::unique_ptr<GpuImage> takeLayer(PixelSize atLeast);
+
+    const Clock& clock_;
+    double pixelsPerUnit_;
+    Gpu gpu_;
+    Tessellator tessellator_{gpu_};
+    std::unique_ptr<Program> plain_;
+    std::unique_ptr<Program> textured_;
+    std::unique_ptr<Program> masking_;
+    std::map<const std::string*, Result<std::unique_ptr<Program>>> effectPrograms_;
+    GpuImage white_;
+    std::vector<std::unique_ptr<GpuImage>> spareLayers_;
+    Surface surface_;
+    const GpuImage* target_ = nullptr;  ///< what `begin` was given
+    bool isAnimating_ = false;
+};
+
+}  // namespace tw::inline runtime

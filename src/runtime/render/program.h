@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "runtime/base/result.h"
+#include "runtime/render/effect.h"
+
+namespace tw::inline runtime {
+
+/// A linked pair of shaders.
+class Program {
+public:
+    enum Attribute : unsigned { Position, TexCoord, Tint };
+
+    struct Uniforms {
+        std::array<float, 4> parameters{};
+        std::array<float, 4> texelSize{};
+        float elapsed = 0;
+
+        friend bool operator==(const Uniforms&, const Uniforms&) = default;
+    };
+
+    /// `fragment` is one of the effect's passes. Fails with what the compiler says.
+    static Result<std::unique_ptr<Program>> compile(const EffectDefinition& effect, const std::string& fragment);
+
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void use(const Uniforms& uniforms) const;
+
+private:
+    Program();
+    Status attach(unsigned stage, const std::string& source) const;
+    Status link();
+
+    unsigned id_;
+    int parameters_ = -1;
+    int texelSize_ = -1;
+    int elapsed_ = -1;
+};
+
+}  // namespace tw::inline runtime

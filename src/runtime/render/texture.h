@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "runtime/base/result.h"
+#include "runtime/render/bitmap.h"
+
+namespace tw::inline runtime {
+
+class Gpu;
+class GpuImage;
+
+/// A picture that shapes can be filled with. Shared by all who show it; it must not outlive its `Graphics`.
+class Texture {
+public:
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture();
+
+    /// The size at which it shows unless told otherwise, in content units.
+    Size size() const { return size_; }
+    PixelSize pixelSize() const { return pixelSize_; }
+    /// The path that it was loaded by; empty when it is not from a file.
+    const std::string& label() const { return label_; }
+
+    /// Of `pixelSize`.
+    virtual Result<Bitmap> pixels() const = 0;
+
+    /// For the renderer: its pixels on the GPU, fine enough to be drawn at `zoom` pixels a texel. Null when there
+    /// is nothing to show.
+    virtual GpuImage* imageFor(Gpu& gpu, double zoom) = 0;
+
+protected:
+    Texture(Size size, PixelSize pixelSize, std::string label = {});
+
+    std::unique_ptr<GpuImage> image_;
+
+private:
+    Size size_;
+    PixelSize pixelSize_;
+    std::string label_;
+};
+
+/// A texture whose pixels are made only when it is first drawn, and kept only as finely as they are needed.
+class LazyTexture final : public Texture {
+public:
+    struct Options {
+        Size size;
+        PixelSize pixelSize;
+        std::string label;
+        /// The pixels a texel that it is likely to reach, even if it first shows smaller.
+        double expectedZoom = 1;
+        /// May be asked more than once.
+        std::function<Result<Bitmap>()> source;
+    };
+
+    explicit LazyTexture(Options options);
+
+    Result<Bitmap> pixels() const override { return source_(); }
+    /// Puts the pixels on the GPU unless they are there already.
+    Status upload(Gpu& gpu, double zoom = 0);
+    GpuImage* imageFor(Gpu& gpu, double zoom) override;
+
+private:
+    std::function<Result<Bitmap>()> source_;
+    double expectedZoom_;
+    int halvings_ = 0;  ///< of the image on the GPU
+    bool isBroken_ = false;
+};
+
+/// A texture of `bitmap`, whose natural size is `size` content units.
+std::shared_ptr<Texture> makeTexture(Bitmap bitmap, Size size);
+
+}  // namespace tw::inline runtime

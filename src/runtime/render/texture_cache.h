@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string_view>
+
+#include "runtime/base/units.h"
+#include "runtime/io/files.h"
+#include "runtime/render/texture.h"
+
+namespace tw::inline runtime {
+
+/// One texture for each picture file in use.
+class TextureCache {
+public:
+    TextureCache(const Files& files, double pixelsPerUnit) : files_(files), pixelsPerUnit_(pixelsPerUnit) {}
+
+    std::string_view variantSuffix() const;
+    Result<std::shared_ptr<LazyTexture>> load(const FilePath& file);
+
+    /// Counts `time` against the textures that nobody holds, and drops those that have had `grace` of it.
+    void age(Milliseconds time, Milliseconds grace);
+
+private:
+    struct Entry {
+        std::shared_ptr<LazyTexture> texture;
+        std::shared_ptr<const std::string> content;  ///< only of a file that may change
+        Milliseconds unusedFor{};
+    };
+
+    Result<Entry> loadResource(const FilePath& file) const;
+    Result<Entry> loadChangeable(const FilePath& file, const Entry* known) const;
+    Result<PixelSize> measure(const FilePath& file) const;
+
+    const Files& files_;
+    double pixelsPerUnit_;
+    std::map<FilePath, Entry> entries_;
+};
+
+}  // namespace tw::inline runtime
