@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/display/group.h"
+#include "runtime/physics/body_shape.h"
+
+namespace tw::inline frame {
+class App;
+}
+
+// What the bodies of a car are made of. Each weighs the same whatever the child has built, so all cars drive alike.
+namespace tw::car {
+
+class PartView;
+
+/// By default no car meets itself or another.
+struct CarFilters {
+    CollisionFilter body{.groupIndex = -1};
+    CollisionFilter wheel{.groupIndex = -1};
+};
+
+/// The fastest that a wheel is turned, in degrees a second.
+struct WheelLimits {
+    double normal = 0;
+    double spedUp = 0;
+};
+
+/// The outlines of the parts, a sensor on each wheel, and the ballast: a sensor that fills `chassis` and keeps the
+/// weight low. `parts` and the wheels are siblings; the box is in their parent's coordinates, the shapes in `parts`'
+/// own.
+std::vector<BodyShape> createBodyShape(App& app, const Group& parts, std::span<const Handle<PartView>> wheels,
+                                       const Bounds& chassis, const CollisionFilter& filter);
+/// One sensor around the parts, and the ballast.
+std::vector<BodyShape> createSimpleBodyShape(const Group& parts, const Bounds& chassis, const CollisionFilter& filter);
+std::vector<BodyShape> createChassisShape(const CollisionFilter& filter);
+std::vector<BodyShape> createWheelShape(double radius, const CollisionFilter& filter);
+
+/// In the units of the wheel's parent.
+double wheelRadius(const PartView& wheel);
+WheelLimits wheelLimits(double radius);
+
+}  // namespace tw::car
