@@ -19,10 +19,10 @@ void Circle::setRadius(double radius) {
     reshape();
 }
 
-PolygonShape::PolygonShape(Parent parent, std::vector<Vec2> vertices)
+FilledPolygon::FilledPolygon(Parent parent, std::vector<Vec2> vertices)
     : Shape(parent), vertices_(std::move(vertices)), extent_(boundsOf(vertices_)) {}
 
-bool PolygonShape::covers(Vec2 point) const {
+bool FilledPolygon::covers(Vec2 point) const {
     const Vec2 p = point + origin();
     bool inside = false;
     for (size_t i = 0; i < vertices_.size(); ++i) {

@@ -47,9 +47,9 @@ private:
 };
 
 /// A filled ring of points that does not cross itself. Like any shape it is anchored in the box around them.
-class PolygonShape : public Shape {
+class FilledPolygon : public Shape {
 public:
-    PolygonShape(Parent parent, std::vector<Vec2> vertices);
+    FilledPolygon(Parent parent, std::vector<Vec2> vertices);
 
     const std::vector<Vec2>& vertices() const { return vertices_; }
     /// The position at which its vertices lie where their numbers say.
