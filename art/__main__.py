@@ -1,6 +1,7 @@
-"""python3 -m art bake | sheet | list, run from the top of the repository."""
+"""python3 -m art bake | sheet | list | levels, run from the top of the repository."""
 
 import argparse
+import json
 import sys
 import time
 from pathlib import Path
@@ -29,13 +30,29 @@ def run_list(options):
     print("\n".join(families.find(options.families)))
 
 
+def run_levels(options):
+    # Imported here, so that the other commands work while the road's sources are broken.
+    from art.road.overview import draw_overviews, solution_of
+    from art.road.reader import read_levels
+
+    levels = {level.name: level for level in read_levels()}
+    if unknown := [name for name in options.levels if name not in levels]:
+        raise BadSource(f"there is no level '{unknown[0]}'")
+    chosen = [levels[name] for name in options.levels or levels]
+    if options.solutions:
+        for level in chosen:
+            print(json.dumps({"level": level.name, "place": solution_of(level)}))
+    else:
+        print(*draw_overviews(chosen, options.build.resolve(), options.bodies, options.span), sep="\n")
+
+
 def parse_options():
     parser = argparse.ArgumentParser(prog="python3 -m art")
     commands = parser.add_subparsers(required=True)
 
-    def command(name, run, summary):
+    def command(name, run, summary, subjects="families", meaning="dotted families or folders of them"):
         sub = commands.add_parser(name, help=summary)
-        sub.add_argument("families", nargs="*", help="dotted families or folders of them (default: all)")
+        sub.add_argument(subjects, nargs="*", help=f"{meaning} (default: all)")
         sub.add_argument("--build", type=Path, default=families.ART.parent / "build/dev", help="the build folder")
         sub.set_defaults(run=run)
         return sub
@@ -46,6 +63,10 @@ def parse_options():
     sheet.add_argument("--match", default="", help="only the paths that hold this regular expression")
     sheet.add_argument("--cell", type=int, default=240, help="pixels for each picture")
     sheet.add_argument("--background", default=palette.SKY)
+    levels = command("levels", run_levels, "draw levels into the build folder's sheets/", "levels", "their numbers")
+    levels.add_argument("--bodies", action="store_true", help="outline what the car can touch")
+    levels.add_argument("--span", type=int, nargs=2, metavar=("LEFT", "RIGHT"), help="only this part, enlarged")
+    levels.add_argument("--solutions", action="store_true", help="print where the movable things belong instead")
     return parser.parse_args()
 
 

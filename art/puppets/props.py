@@ -12,6 +12,7 @@ from art.puppets.faces import face_piece
 from art.puppets.motion import Animation, dim, shift, show, stretch, turn
 from art.puppets.rig import Piece, Puppet
 
+ZOOM = 1.25  # a car in a level is about 300 long
 BLINK = {0.7: "laughing", 0.82: "face"}
 
 
@@ -36,7 +37,7 @@ def spring():
         Animation("normal", 1.8, *bounce({0: 1, 0.25: 0.82, 0.5: 1, 0.75: 0.82, 1: 1}), show("face", BLINK)),
         Animation("trigger", 0.9, *bounce({0: 0.3, 0.22: 2.3, 0.42: 0.6, 0.6: 1.4, 0.8: 0.85, 1: 1}),
                   turn("pad", [0, -5, 5, -2, 0]), show("face", ["laughing"])),
-    ))
+    ), ZOOM)
 
 
 def rocket():
@@ -54,7 +55,7 @@ def rocket():
                   stretch("flame", flicker), show("face", BLINK)),
         Animation("trigger", 0.6, shift("hull", {0: (0, 0), 0.3: (-24, 0), 1: (700, -80)}, "in"),
                   stretch("hull", {0.6: 1, 1: 0}), stretch("flame", [1, (3, 1.5)]), show("face", ["laughing"])),
-    ))
+    ), ZOOM)
 
 
 def prize_star():
@@ -71,7 +72,7 @@ def prize_star():
                   stretch("glint", [0, 1, 0, 0, 0]), stretch("gleam", [0, 0, 0, 0.8, 0])),
         Animation("trigger", 0.5, turn("star", [0, 360], "out"), stretch("star", [1, 1.4, 0]),
                   show("face", ["laughing"])),
-    ))
+    ), ZOOM)
 
 
 def bomb():
@@ -98,7 +99,7 @@ def bomb():
                   *(show(name, {0.1: name, 1: None}) for name in ("smoke", "bits")),
                   stretch("smoke", {0.1: 0.4, 1: 1.5}, "out"), dim("smoke", {0.5: 1, 1: 0}),
                   stretch("bits", {0.1: 0.3, 1: 2}, "out"), turn("bits", [0, 70], "out"), dim("bits", {0.6: 1, 1: 0})),
-    ))
+    ), ZOOM)
 
 
 def bake(out):

@@ -1,0 +1,1 @@
+"""The driving levels: their sprites, their sources and the files that the game reads."""

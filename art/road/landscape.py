@@ -1,0 +1,119 @@
+"""Turns a level's stretches into ground, rivers and scenery."""
+
+import random
+
+from art.road.level import Item, standing, stretched
+from art.road.sprites import ground, scenery
+from art.road.sprites.ground import BLEED, CRUST, RIVER_DEPTH, STEP
+from art.road.sprites.sprite import Layer
+
+DEPTH = 6400  # of the earth: to the bottom of a tall phone, zoomed out while building
+FLAT_RUNS = 1600, 800, 400, 200, 100
+BANK_HEIGHT = 300  # above a river
+CLIFF_EDGE = 14
+BURIED_SPACING, BURIED_ROWS = 620, 4
+HILL_SCALES = 3, 2.2, 1.5
+ROOTS = 14  # scenery stands this far behind the road's edge
+
+
+def layers_of(level):
+    """Everything in the level: {Layer: items}, back to front."""
+    chance = random.Random(level.name)
+    items = [*_hills(level, chance), *_roadside(level, chance), level.start, level.end, *level.items,
+             *_ground(level), *_buried(level, chance)]
+    return {layer: [item for item in items if _layer_of(item) is layer] for layer in Layer}
+
+
+def _layer_of(item):
+    return Layer.THINGS if item.movable else item.sprite.layer
+
+
+def _river_bed(level, gap):
+    return max(stretch.y for stretch in level.between(gap.left, gap.right + 1)) + BANK_HEIGHT + RIVER_DEPTH
+
+
+def _floor(level, stretch):
+    """The lowest that the sky, or the water, reaches over a stretch."""
+    return _river_bed(level, stretch) if stretch.is_gap else stretch.lowest
+
+
+def _ground(level):
+    stretches = level.stretches
+    lowest = max(_floor(level, stretch) for stretch in stretches)
+    for stretch in stretches:
+        top = _floor(level, stretch) + (0 if stretch.is_gap else CRUST) - BLEED
+        yield stretched(ground.EARTH, stretch.left, top, stretch.right + BLEED, lowest + DEPTH)
+    for before, stretch, after in zip([stretches[0], *stretches], stretches, [*stretches[1:], stretches[-1]]):
+        if stretch.is_gap:
+            yield standing(ground.river(stretch.run), stretch.left + stretch.run / 2, _river_bed(level, stretch))
+            continue
+        cliffs = [other is not stretch and stretch.drops_to(other) for other in (before, after)]
+        yield from _road(stretch, *cliffs)
+        for is_cliff, other, x in zip(cliffs, (before, after), (stretch.left, stretch.right + BLEED - CLIFF_EDGE)):
+            foot = _river_bed(level, other) if other.is_gap else other.end_y if other is before else other.y
+            if is_cliff and foot > stretch.y + ground.GRASS_DEPTH + STEP / 4:
+                yield stretched(ground.CLIFF, x, stretch.y + ground.GRASS_DEPTH + STEP / 4, x + CLIFF_EDGE, foot)
+    yield stretched(ground.DEPTHS, stretches[0].left, lowest + CRUST, stretches[-1].right + BLEED, lowest + DEPTH)
+
+
+def _road(stretch, cliff_before, cliff_after):
+    if stretch.rise:
+        pieces = [ground.stretch(stretch.run, stretch.rise)]
+    else:
+        pieces, rest = [ground.brink("left")] * cliff_before, stretch.run - STEP * (cliff_before + cliff_after)
+        for run in FLAT_RUNS:
+            count, rest = divmod(rest, run)
+            pieces += [ground.stretch(run, 0)] * count
+        pieces += [ground.brink("right")] * cliff_after
+    x = stretch.left
+    for piece in pieces:
+        yield standing(piece, x + piece.picture.width / 2, stretch.y)
+        x += piece.picture.width - BLEED
+
+
+def _ground_under(level, left, right, avoiding):
+    """The stretches there, or None where there is a gap, the level's edge or one of the items to avoid."""
+    stretches = level.between(left, right)
+    if (right > level.stretches[-1].right or any(stretch.is_gap for stretch in stretches)
+            or any(left < item.x + item.size[0] / 2 and item.x - item.size[0] / 2 < right for item in avoiding)):
+        return None
+    return stretches
+
+
+def _hills(level, chance):
+    """They keep clear of the marks, which the game draws behind everything else."""
+    x = level.stretches[0].left
+    while x < level.stretches[-1].right:
+        for size in HILL_SCALES[chance.randrange(2):]:
+            width = scenery.HILLS.picture.width * size
+            if under := _ground_under(level, x, x + width, (level.start, level.end)):
+                yield standing(scenery.HILLS, x + width / 2, max(stretch.lowest for stretch in under) + ROOTS,
+                               scale=(size, size), flipped=chance.random() < 0.5)
+                x += width * 0.7
+                break
+        x += STEP
+
+
+def _roadside(level, chance):
+    """On level ground, and never behind something that matters."""
+    x, choices = level.stretches[0].left, []
+    while x < level.stretches[-1].right:
+        choices = choices or chance.sample(scenery.ROADSIDE, len(scenery.ROADSIDE))
+        width = choices[-1].picture.width
+        under = _ground_under(level, x - STEP, x + width + STEP, (level.start, level.end, *level.items))
+        if under and all(stretch.y == under[0].y and not stretch.rise for stretch in under):
+            yield standing(choices.pop(), x + width / 2, under[0].y + ROOTS)
+            x += width + chance.randrange(0, 5 * STEP)
+        x += STEP
+
+
+def _buried(level, chance):
+    items = []
+    for left in range(level.stretches[0].left + 2 * STEP, level.stretches[-1].right - BURIED_SPACING, BURIED_SPACING):
+        for row in range(BURIED_ROWS):
+            x = left + chance.randrange(BURIED_SPACING - 2 * STEP)
+            top = max(_floor(level, stretch) if stretch.is_gap else max(level.road_y(x - STEP), level.road_y(x + STEP))
+                      for stretch in level.between(x - STEP, x + STEP))
+            sprite = chance.choice(scenery.FINDS if chance.random() < 0.2 else scenery.STONES)
+            items.append(Item(sprite, x, top + CRUST + STEP + (row + chance.random() * 0.6) * BURIED_SPACING))
+    return sorted(items, key=lambda item: item.sprite.name)  # like pictures in a row are drawn in one go

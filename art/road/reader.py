@@ -1,0 +1,159 @@
+"""Reads the sources of the levels. docs/making-content.md describes their language."""
+
+import math
+import re
+from contextlib import contextmanager
+from dataclasses import dataclass, replace
+from pathlib import Path
+
+from art.pipeline.outputs import BadSource
+from art.road.level import Level, Stretch, road_y, standing
+from art.road.sprites.catalogue import STAR, THINGS
+from art.road.sprites.ground import STEP
+from art.road.sprites.marks import END, HEDGE, START
+from art.road.sprites.sprite import GRID, Sprite
+
+SOURCES = Path(__file__).parent / "levels"
+STARS = 3  # the game lets no run with fewer pass
+
+# Every level gets level ground at both ends, which reaches off the screen at any zoom.
+BEFORE_START, AFTER_START = 3500, 300
+BEFORE_END, AFTER_END = 600, 2000
+HEDGE_X = -1000
+
+MAX_SLOPE_RUN = 2400  # a slope is one picture
+MAX_CLIFF = 1500
+
+
+def read_levels(folder=SOURCES):
+    """In the order of play."""
+    files = sorted(folder.glob("*.txt"))
+    for number, file in enumerate(files, 1):
+        if not file.name.startswith(f"{number:02}-"):
+            raise BadSource(f"{file}: the name of level {number} must begin with '{number:02}-'")
+    return [read_level(file, str(number)) for number, file in enumerate(files, 1)]
+
+
+def read_level(file, name):
+    terrain, wishes = _Terrain(), []
+    for number, text in enumerate(file.read_text(encoding="utf-8").splitlines(), 1):
+        origin = f"{file}:{number}"
+        with _blaming(origin):
+            for words in filter(None, map(str.split, text.partition("#")[0].split(";"))):
+                if words[0] in _Terrain.WORDS:
+                    terrain.lay(words)
+                else:
+                    wishes += _read_things(words, terrain.stretches[-1], origin)
+    if (stars := sum(wish.sprite is STAR for wish in wishes)) != STARS:
+        raise BadSource(f"{file}: a level needs {STARS} stars, and this has {stars}")
+
+    end = standing(END, terrain.x + BEFORE_END + END.picture.width / 2, terrain.y)
+    with _blaming(file):
+        terrain.lay(["flat", str(BEFORE_END + AFTER_END)])
+    items = [item for wish in wishes for item in wish.items(terrain.stretches, end.x)]
+    return Level(name, file.stem.partition("-")[2].replace("-", " "), terrain.stretches, standing(START, 0, 0), end,
+                 [standing(HEDGE, HEDGE_X, 0), *items])
+
+
+@contextmanager
+def _blaming(origin):
+    try:
+        yield
+    except ValueError as error:
+        raise BadSource(f"{origin}: {error}") from None
+
+
+def _multiple(text, unit):
+    if not text.isdecimal() or int(text) == 0 or int(text) % unit:
+        raise ValueError(f"'{text}' is not a positive multiple of {unit}")
+    return int(text)
+
+
+class _Terrain:
+    """A cursor that moves to the right and leaves ground behind it."""
+
+    WORDS = {"flat": "LENGTH", "gap": "LENGTH", "up": "HEIGHT over LENGTH", "down": "HEIGHT over LENGTH",
+             "wall": "HEIGHT", "drop": "HEIGHT"}
+
+    def __init__(self):
+        self.stretches = [Stretch(-BEFORE_START, BEFORE_START + AFTER_START, 0)]
+        self.x, self.y = AFTER_START, 0
+
+    def lay(self, words):
+        upwards = 1 if words[0] in ("up", "wall") else -1
+        match words:
+            case ["flat" | "gap" as kind, run]:
+                self._add(_multiple(run, STEP), is_gap=kind == "gap")
+            case ["up" | "down", height, "over", run]:
+                self._add(_multiple(run, STEP), upwards * _multiple(height, GRID))
+            case ["wall" | "drop", height]:
+                self.y -= upwards * _multiple(height, GRID)
+            case [word, *_]:
+                raise ValueError(f"write '{word} {self.WORDS[word]}'")
+
+    def _add(self, run, rise=0, is_gap=False):
+        last, new = self.stretches[-1], Stretch(self.x, run, self.y, rise, is_gap)
+        if rise and run > MAX_SLOPE_RUN:
+            raise ValueError(f"a slope is {MAX_SLOPE_RUN} long at most")
+        if abs(new.y - last.end_y) > MAX_CLIFF:
+            raise ValueError(f"a cliff is {MAX_CLIFF} high at most")
+        if last.is_gap and is_gap:
+            raise ValueError("two gaps need ground between them")
+        for top, other in (last, new), (new, last):
+            if top.drops_to(other) and (top.rise or top.run < 2 * STEP):
+                raise ValueError(f"the top of a cliff must be flat for {2 * STEP}")
+        self.stretches.append(new)
+        self.x, self.y = new.right, new.end_y
+
+
+@dataclass(frozen=True)
+class _Wish:
+    """A thing whose height is not known until all the ground is laid."""
+
+    origin: str
+    sprite: Sprite
+    x: float
+    height: float
+    options: dict
+
+    def items(self, stretches, end_x):
+        if not HEDGE_X < self.x < end_x:
+            raise BadSource(f"{self.origin}: this lies outside the level")
+        ground = road_y(stretches, self.x)
+        item = standing(self.sprite, self.x, ground - self.height, **self.options)
+        if self.sprite.stand:
+            yield standing(self.sprite.stand, self.x, ground - self.height)
+        yield _snapped(item) if self.sprite.is_block else item
+
+
+def _snapped(item):
+    """With its bottom left corner on the grid, as the game leaves a dropped block."""
+    def error(value):
+        return math.floor(value / GRID + 0.5) * GRID - value
+
+    width, height = item.size
+    return replace(item, x=item.x + error(item.x - width / 2), y=item.y + error(item.y + height / 2))
+
+
+def _read_things(words, stretch, origin):
+    movable = words[0] == "place"
+    name, *rest = words[movable:] or [""]
+    if name not in THINGS:
+        raise ValueError(f"there is no thing '{name}'; there are: {', '.join(THINGS)}")
+    sprite, places, options = THINGS[name], [], {"movable": movable, "settings": {}}
+    if movable and sprite.stand:
+        raise ValueError(f"the child cannot place a {name}, because its stand would stay behind")
+    for word in rest:
+        if place := re.fullmatch(r"(-?\d+)(?:,(-?\d+))?", word):
+            places.append((int(place[1]), int(place[2] or 0)))
+        elif setting := re.fullmatch(r"(\w+)=(-?\d+)", word):
+            if not sprite.motion or setting[1] not in sprite.motion.settings:
+                raise ValueError(f"a {name} has no setting '{setting[1]}'")
+            options["settings"][setting[1]] = int(setting[2])
+        elif word == "flipped":
+            if movable or sprite.is_block:
+                raise ValueError("only a fixed prop can be flipped")
+            options["flipped"] = True
+        else:
+            raise ValueError(f"'{word}' is neither a place (x or x,height), a setting (name=number) nor 'flipped'")
+    return [_Wish(origin, sprite, stretch.left + x, height, options) for x, height in places or [(stretch.run / 2, 0)]]

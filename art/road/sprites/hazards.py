@@ -1,0 +1,67 @@
+"""What ends the run at a touch: red and spiky. Their bodies are sensors, a little smaller than they look."""
+
+from art.kit import palette
+from art.kit.look import bead_eye, flat, matt, toy, tube
+from art.kit.palette import INK, RED, WHITE
+from art.kit.shapes import box, circle, ellipse, line, path, polar, polygon, star
+from art.kit.svg import around, centred, fill, mirrored, move, place, stroke
+from art.road.sprites.machines import LEFT_AND_RIGHT, UP_AND_DOWN, arrow, bolt
+from art.road.sprites.sprite import Body, Layer, Motion, Sprite, corners
+
+PENDULUM_HINGE = 0.465  # of the height, above the centre
+PENDULUM_CLEARANCE = 50
+
+
+def _scowl(x, y, size):
+    return place([mirrored(fill(ellipse(22, -4, 16, 17), WHITE), bead_eye(19, -1, 9),
+                           stroke(line((6, -17), (40, -31)), INK, 9)),
+                  stroke(path("M-16 34Q0 20 16 34"), INK, 7)], x, y, size)
+
+
+def _spike(x, base, length, half_width):
+    """It points down when `length` is positive."""
+    return flat(polygon([(x - half_width, base), (x, base + length), (x + half_width, base)], [0, 5, 0]),
+                palette.lighter(RED, 0.25), 5)
+
+
+def _pendulum(width=280, height=1000):
+    hinge, ball = -height * PENDULUM_HINGE, height / 2 - 140
+    chain = (stroke(ellipse(0, y, 13, 27), palette.STEEL, 9) for y in range(round(hinge) + 30, round(ball) - 90, 44))
+    drawing = (chain, bolt(0, hinge, 28),
+               move(0, ball, around(10, _spike(0, 80, 58, 28)), toy(circle(0, 0, 94), RED), _scowl(0, 0, 1.3)))
+    octagon = tuple(polar(110, angle, 0, ball) for angle in range(0, 360, 45))
+    foot = height / 2 + PENDULUM_CLEARANCE
+    return Sprite("prop-qiu-1", centred(width, height, drawing), Body((octagon,), sensor=True), foot,
+                  motion=Motion("pendulum", {"speed": 50, "left": 50, "right": 50}), stand=_frame(foot - hinge))
+
+
+def _frame(height):
+    """Like a swing's, and pale, because the car drives past it."""
+    colour, half = palette.lighter(palette.WOOD, 0.35), height / 2
+    legs = line((-270, half + 10), (0, -half), (270, half + 10))
+    drawing = tube(line((-84, 330 - half), (84, 330 - half)), colour, 20, 4), tube(legs, colour, 28, 4)
+    return Sprite("prop-swing-frame", centred(590, height + 60, drawing), foot=half, layer=Layer.MACHINES)
+
+
+def _stamper():
+    drawing = ([_spike(x, 30, 96, 36) for x in range(-108, 109, 72)],
+               toy(box(0, -40, 310, 170, 34), RED), _scowl(0, -44, 1.3),
+               mirrored(arrow(112, -72, 0.42, -90), arrow(112, -18, 0.42, 90)))
+    return Sprite("prop-ci-1", centred(320, 260, drawing), Body((corners(-135, -115, 135, 110),), sensor=True),
+                  motion=UP_AND_DOWN)
+
+
+def _prowler():
+    """Its body clears the road, whose touch would turn it round."""
+    drawing = (flat(star(0, 0, 112, 12, 0.66, 4), palette.lighter(RED, 0.25), 5), toy(circle(0, 0, 76), RED),
+               _scowl(0, 0, 1.1))
+    return Sprite("prop-ci-2", centred(230, 230, drawing), Body(radius=85, sensor=True), 108, motion=LEFT_AND_RIGHT)
+
+
+def _spikes():
+    drawing = [_spike(x, 36, -92, 36) for x in range(-144, 145, 72)], matt(box(0, 42, 390, 30, 10), RED, outline=5)
+    return Sprite("prop-spikes", centred(400, 120, drawing), Body((corners(-160, -30, 160, 56),), sensor=True), 56,
+                  behaviour={"onRoleCollied": "dead"})
+
+
+HAZARDS = {"pendulum": _pendulum(), "stamper": _stamper(), "prowler": _prowler(), "spikes": _spikes()}

@@ -1,0 +1,75 @@
+"""What carries the car. The game hinges each at a fixed share of its picture's size."""
+
+from art.kit import palette
+from art.kit.look import face, flat, matt, toy
+from art.kit.palette import WHITE
+from art.kit.shapes import circle, line, polygon, rect
+from art.kit.svg import centred, fill, mirrored, move, place, stroke
+from art.road.sprites.sprite import LANDSCAPE, Body, Layer, Motion, Sprite, centred_corners
+
+UP_AND_DOWN = Motion("move_up_down", {"speed": 15, "up": 500, "down": 500})
+LEFT_AND_RIGHT = Motion("move_left_right", {"speed": 15, "left": 500, "right": 500})
+STICK_HINGE = 0.482156  # of the width, left of the centre
+SEESAW_HEIGHT = 170
+
+
+def arrow(x, y, size, angle):
+    """It points right at angle 0."""
+    return place(fill(polygon([(-50, -20), (0, -20), (0, -50), (56, 0), (0, 50), (0, 20), (-50, 20)], 8), WHITE),
+                 x, y, size, angle)
+
+
+def bolt(x, y, radius):
+    return flat(circle(x, y, radius), palette.SILVER, 4) + fill(circle(x, y, radius * 0.35), palette.STEEL)
+
+
+def _lift(width=700, height=800):
+    """A pillar, so that the car cannot get underneath. Its foot is its deck."""
+    left, top = -width / 2, -height / 2
+    outline = centred_corners(width, height)
+    deck = matt(rect(left, top, width, 70, 14), palette.GREEN, inside=True)
+    pillar = matt(polygon(outline, [14, 14, 50, 50]), palette.GOLD, face(0, top + 190, 210),
+                  mirrored(arrow(240, top + 160, 1.1, -90), arrow(240, top + 300, 1.1, 90)),
+                  (stroke(line((left, y), (-left, y)), palette.shade_of(palette.GOLD), 14) for y in range(30, 340, 90)),
+                  shade=30, inside=True)
+    return Sprite("props-4", centred(width, height, pillar, deck), Body((outline,), density=3, group=LANDSCAPE),
+                  top + 2, Layer.MACHINES, UP_AND_DOWN)
+
+
+def _slider(width=1100, height=150):
+    """A ferry whose sloping ends take a wheel at any speed. Its foot is half way up them."""
+    half, top = width / 2, -height / 2
+    outline = ((-half, top + 60), (220 - half, top), (half - 220, top), (half, top + 60), (half - 110, -top),
+               (110 - half, -top))
+    drawing = matt(polygon(outline, 10), palette.GOLD, stroke(line(*outline[:4]), palette.GREEN, 64),
+                   face(0, 16, 110), mirrored(arrow(220, 14, 0.75, 0)), inside=True)
+    return Sprite("props-5", centred(width, height, drawing), Body((outline,), density=8, friction=1, group=LANDSCAPE),
+                  top + 50, Layer.MACHINES, LEFT_AND_RIGHT)
+
+
+def _plank(width, height, colour, *decoration):
+    """Its ends are cut away underneath, so that it lies on the ground without a step."""
+    half, top = width / 2, -height / 2
+    outline = (-half, top), (half, top), (half - 4 * height, -top), (4 * height - half, -top)
+    return outline, matt(polygon(outline, 4), colour, decoration, shade=10, inside=True, outline=5)
+
+
+def _seesaw(width=1500, height=48):
+    stripes = (fill(rect(x, -height, 125, 2 * height), palette.YELLOW) for x in range(-688, 700, 250))
+    outline, plank = _plank(width, height, palette.GREEN, stripes)
+    trestle = toy(polygon([(0, -130), (130, 100), (-130, 100)], 26), palette.BLUE), face(0, 30, 90)
+    stand = Sprite("prop-trestle", centred(270, 240, move(0, 10, trestle)), foot=100, layer=Layer.MACHINES)
+    return Sprite("prop-w1", centred(width, height, plank, bolt(0, 0, 18)), Body((outline,), density=2, damping=0.5),
+                  SEESAW_HEIGHT, motion=Motion("seesaw", {"balance": -1}), stand=stand)
+
+
+def _stick(width=1200, height=48):
+    """Swings down about its bolt. Hinged on a ledge it becomes a ramp, and in the air a flap. Its foot is its top."""
+    grain = (stroke(line((x, -4), (x + 110, -4)), palette.shade_of(palette.WOOD), 5) for x in range(-420, 400, 210))
+    outline, plank = _plank(width, height, palette.WOOD, grain)
+    hinge = -width * STICK_HINGE
+    return Sprite("prop-wooden-5", centred(width, height, plank, bolt(hinge, 0, 18)), Body((outline,), damping=0.5),
+                  -height / 2)
+
+
+MACHINES = {"lift": _lift(), "slider": _slider(), "seesaw": _seesaw(), "stick": _stick()}

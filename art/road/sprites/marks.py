@@ -1,0 +1,43 @@
+"""Where a level starts and ends."""
+
+from art.kit import palette
+from art.kit.look import flat, matt, merged, toy, tube
+from art.kit.palette import INK, WHITE
+from art.kit.shapes import box, circle, line, path, polygon, rect, star
+from art.kit.svg import centred, clip, fill, move, stroke
+from art.road.sprites.sprite import LANDSCAPE, SKY_HIGH, Body, Layer, Sprite, corners
+
+
+def _start():
+    """The car is dropped from the height of the picture's centre, so the signpost stands in its upper half."""
+    arrow = polygon([(-56, -20), (2, -20), (2, -52), (62, 0), (2, 52), (2, 20), (-56, 20)], 8)
+    sign = flat(circle(0, 0, 106), WHITE, 5), toy(circle(0, 0, 92), palette.GO, outline=4), fill(arrow, WHITE)
+    drawing = tube(line((0, 50), (0, -160)), palette.SILVER, 16, 5), move(0, -210, sign)
+    return Sprite("props-8", centred(224, 648, drawing), foot=40)
+
+
+def _end(width=520, height=640):
+    """The car comes to rest at the picture's left edge, where the line is."""
+    left, foot = -width / 2, height / 2 - 10
+    cloth = path("M-220 -270Q-110 -316 0 -270T240 -270V-30Q120 16 0 -30T-220 -30Z")
+    squares = (fill(rect(-220 + 66 * column, -348 + 66 * row, 66, 66), INK)
+               for row in range(6) for column in range(7) if (row + column) % 2)
+    board = (matt(box(-20, 150, 360, 130, 30), palette.DARK_BLUE),
+             (flat(star(-20 + across, 148, 48), palette.YELLOW, 4) for across in (-110, 0, 110)))
+    drawing = (clip(cloth, fill(cloth, WHITE), squares), stroke(cloth, INK, 7),
+               (tube(line((x, 200), (x, foot)), palette.SILVER, 12, 4) for x in (-130, 90)), board,
+               tube(line((-228, -280), (-228, foot)), palette.SILVER, 18, 5), toy(circle(-228, -288, 26), palette.GOLD))
+    return Sprite("props-9", centred(width, height, drawing),
+                  Body((corners(left, -SKY_HIGH, -left, foot),), sensor=True, group=LANDSCAPE), foot - 10)
+
+
+def _hedge():
+    """Keeps the car from reversing out of the level."""
+    lobes = [circle(x, y, 84) for y in (-130, -20, 90) for x in (-60, 60)] + [circle(0, -170, 90), box(0, 190, 280, 150)]
+    blossom = (flat(circle(x, y, 15), palette.PINK, 3) for x, y in ((-70, -120), (50, -170), (70, -10), (-40, 60),
+                                                                   (60, 150), (-80, 180)))
+    return Sprite("prop-hedge", centred(310, 540, merged(lobes, palette.LEAF, 4, shade=30), blossom),
+                  Body((corners(-140, -SKY_HIGH, 140, 260),), friction=0, group=LANDSCAPE), 250, Layer.MACHINES)
+
+
+START, END, HEDGE = _start(), _end(), _hedge()

@@ -1,0 +1,70 @@
+"""What stands beside the road and lies under it. None of it has a body."""
+
+from art.interface import scenery as town
+from art.kit import palette
+from art.kit.look import bead_eye, flat, matt, merged, tube
+from art.kit.measure import box_of
+from art.kit.shapes import box, circle, curve, ellipse, line, path, polar, polygon
+from art.kit.svg import fill, move, place, scale, stroke
+from art.road.sprites.sprite import Layer, Sprite
+
+STONE = palette.mix(palette.SOIL, palette.CREAM, 0.3)
+
+
+def _scenery(name, size, *drawing, layer=Layer.SCENERY):
+    """`drawing` stands on the origin."""
+    drawing = scale(size, drawing)
+    frame = box_of(drawing)
+    return Sprite(f"prop-{name}", frame.cut(drawing), foot=-frame.centre[1], layer=layer)
+
+
+def _buried(name, *drawing):
+    return _scenery(name, 1, drawing, layer=Layer.GROUND)
+
+
+def _hills():
+    """Shown at several times this size."""
+    def hill(x, half, height, colour):
+        shape = path(f"M{x - half} 0C{x - half / 2} 0 {x - half / 2} {-height} {x} {-height}"
+                     f"C{x + half / 2} {-height} {x + half / 2} 0 {x + half} 0Z")
+        return fill(shape, colour)
+
+    return _scenery("hills", 1, hill(130, 470, 300, palette.HILL_FAR), hill(-200, 400, 210, palette.HILL_MIDDLE))
+
+
+def _shell():
+    coil = curve(polar(4 + turn / 17, turn) for turn in range(0, 811, 30))
+    return flat(circle(0, 4, 58), palette.SAND, 4), stroke(coil, palette.SOIL, 6)
+
+
+def _worm():
+    return tube(curve([(-70, 10), (-36, -14), (0, 12), (36, -10), (64, -22)]), palette.BLUSH, 24, 4), bead_eye(64, -25, 5)
+
+
+HILLS = _hills()
+ROADSIDE = (
+    _scenery("tree", 1.8, town.tree()),
+    _scenery("apple-tree", 1.6, town.tree(palette.HILL_NEAR, palette.ORANGE)),
+    _scenery("fir", 1.8, town.fir()),
+    _scenery("bush", 1.6, town.bush()),
+    _scenery("flowers", 1.1, (move(x, 0, town.flower(colour))
+                              for x, colour in ((-80, palette.PINK), (0, palette.WHITE), (80, palette.VIOLET)))),
+    _scenery("fence", 1.4, move(-115, 0, town.fence(6))),
+    _scenery("cottage", 1.7, town.house(palette.YELLOW, palette.TANGERINE)),
+    _scenery("town-house", 1.7, town.house(palette.PINK, palette.BLUE, 2, flat_roof=True)),
+    _scenery("windmill", 1.8, town.windmill()),
+)
+STONES = (
+    _buried("stone", matt(curve([(-70, 10), (-36, -40), (40, -36), (72, 16), (10, 42)], closed=True), STONE, outline=0)),
+    _buried("pebbles", (fill(ellipse(x, y, size, size * 0.7), palette.shade_of(palette.SOIL))
+                        for x, y, size in ((-60, 10, 34), (20, -30, 22), (56, 28, 26)))),
+)
+FINDS = (
+    _buried("bone", place(merged([box(0, 0, 120, 26), *(circle(x, y, 19) for x in (-62, 62) for y in (-15, 15))],
+                                 palette.CREAM, 3), 0, 0, angle=-20)),
+    _buried("shell", _shell()),
+    _buried("worm", _worm()),
+    _buried("gem", flat(polygon([(-30, -34), (30, -34), (52, -6), (0, 46), (-52, -6)], 5), palette.GLASS, 4),
+            stroke(line((-48, -6), (48, -6)) + line((-16, -32), (-20, -6), (0, 42), (20, -6), (16, -32)),
+                   palette.WHITE, 4)),
+)
