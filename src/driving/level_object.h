@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "runtime/display/display_object.h"
+
+namespace tw::zonecraft {
+class ZonecraftLoader;
+}
+
+namespace tw::driving {
+
+/// When a behaviour string runs. Level files spell these with a small first letter.
+enum class Trigger { OnLoad, OnRoleCollied, OnRepeatableCollided, OnLeave, OnCollidedWith };
+
+/// An object's behaviour strings.
+using BehaviourRecord = std::map<Trigger, std::string>;
+
+/// Makes a display object a piece of a level, which actions can be aimed at. It lasts from run to run: whatever
+/// belongs to one run is kept by that run's parser.
+class LevelObject final : public Attachment {
+public:
+    explicit LevelObject(DisplayObject& object) : Attachment(object) {}
+
+    /// Null for an object that is no piece of a level.
+    static LevelObject* of(const DisplayObject& object) { return object.attachment<LevelObject>(); }
+
+    std::string name;  ///< the sprite name, in a build level
+    std::string zcUniqueName;
+    BehaviourRecord zcUserCustomInfo;
+
+    // Only the sprites of road levels have these.
+    std::string levelName;
+    Handle<zonecraft::ZonecraftLoader> loaderID;
+};
+
+}  // namespace tw::driving
