@@ -1,0 +1,29 @@
+#include "app/game.h"
+
+#include "app/housekeeping.h"
+#include "app/scene_table.h"
+#include "frame/log/monitor.h"
+
+namespace tw::app {
+
+Game::Game(Engine& engine, LaunchSettings settings)
+    : engine_(engine), settings_(std::move(settings)), splash_(engine, [this](Handle<Logo> logo) { start(logo); }) {}
+
+Game::~Game() {
+    if (!app_) engine_.clear();
+}
+
+void Game::start(Handle<Logo> logo) {
+    App& app = app_.emplace(engine_, settings_);
+    app.logo = std::move(logo);
+    addScenes(app.scenes);
+    if (app.log.getDebugMode()) showMemoryUsageOnScreenTop(app);
+
+    ensureInstallId(app);
+    emptyTemporaryDirectory(app);
+    removeDeletedCars(app);
+
+    app.scenes.gotoScene(SceneInfo::home(), SceneTransition::forward());
+}
+
+}  // namespace tw::app

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "app/splash.h"
+#include "frame/app.h"
+
+namespace tw::app {
+
+/// One run of the whole game on an engine, from its splash on. It leaves the engine empty, ready for another.
+class Game {
+public:
+    Game(Engine& engine, LaunchSettings settings);
+    ~Game();
+
+    /// Null for the first moments of the splash.
+    App* app() { return app_ ? &*app_ : nullptr; }
+
+private:
+    void start(Handle<Logo> logo);
+
+    Engine& engine_;
+    LaunchSettings settings_;
+    Splash splash_;
+    std::optional<App> app_;
+};
+
+}  // namespace tw::app

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "frame/app.h"
+
+// What every start does to the stored files. None of it can stop the start.
+namespace tw::app {
+
+/// Makes the id of this installation unless a sound one is stored.
+void ensureInstallId(App& app);
+
+void emptyTemporaryDirectory(App& app);
+
+/// Removes the folders of the cars that were deleted in the last run, and empties their list.
+void removeDeletedCars(App& app);
+
+}  // namespace tw::app

@@ -1,0 +1,49 @@
+#include "app/splash.h"
+
+#include "frame/display/backgrounds.h"
+
+namespace tw::app {
+namespace {
+
+/// Android reports its true insets only after this long.
+constexpr Milliseconds settleTime = 50ms;
+constexpr Milliseconds logoLead = 100ms;
+
+bool isIphone(const Device& device) {
+    const auto saysSo = [](const std::string& text) { return text.find("iPhone") != std::string::npos; };
+    return saysSo(device.model) || (device.platform == Platform::Ios && saysSo(device.architecture));
+}
+
+}  // namespace
+
+Splash::Splash(Engine& engine, std::function<void(Handle<Logo>)> onShown) : engine_(engine) {
+    engine.graphics.setClearColor(Color::white());
+    if (isIphone(engine.device)) printLine("IPHONE_X");
+    if (isIphone(engine.device) || engine.device.platform == Platform::Android) confineScenesToSafeArea();
+
+    engine.timers.after(settleTime, whileAlive([this] { showLogo(); }));
+    engine.timers.after(settleTime + logoLead, whileAlive([this, onShown = std::move(onShown)] { onShown(logo_); }));
+}
+
+void Splash::confineScenesToSafeArea() {
+    const Screen screen = measureScreen();
+    engine_.graphics.setClearColor(Color::black());
+    defaultBackground_ = addFullScreenColorBackground(screen, engine_.stage, Color::white());
+    globalContainer_ = engine_.stage.add<Container>(screen.size());
+    globalContainer_->setPosition(screen.center());
+
+    Group& canvas = globalContainer_->add<Group>();
+    canvas.setPosition(-screen.center());
+    canvas.insert(engine_.scenes.stage());
+}
+
+void Splash::showLogo() {
+    const Screen screen = measureScreen();
+    if (globalContainer_) {
+        globalContainer_->setSize(screen.size());
+        defaultBackground_->setSize(screen.size());
+    }
+    logo_ = engine_.stage.add<Logo>(screen, engine_.tweens);
+}
+
+}  // namespace tw::app

@@ -1,0 +1,82 @@
+#include "frame/display/image_registry.h"
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+namespace tw::inline frame {
+namespace {
+
+constexpr std::string_view imageTable = "assets/image_info.json";
+
+FilePath withExtension(const FilePath& file, std::string_view extension) {
+    return {std::filesystem::path(file.name).replace_extension(extension).string(), file.base};
+}
+
+ImageSheet::Options sheetOptions(const Json& record) {
+    const Json& sheet = record.at("sheet");
+    ImageSheet::Options options;
+    for (const Json& frame : sheet.at("frames")) {
+        options.frames.push_back({frame.at("x"), frame.at("y"), frame.at("width"), frame.at("height")});
+    }
+    const auto width = numberAt(sheet, "sheetContentWidth");
+    const auto height = numberAt(sheet, "sheetContentHeight");
+    if (width && height) options.contentSize = Size{*width, *height};
+
+    for (const auto& [name, number] : membersOf(record.at("frameIndex"))) {
+        options.frames.at(number.get<size_t>() - 1).name = name;
+    }
+    return options;
+}
+
+ImageRect& showFrame(Group& parent, const std::shared_ptr<const ImageSheet>& sheet, std::string_view name) {
+    const auto number = sheet->frameNumber(name);
+    require(number, "the sheet has no frame \"{}\"", name);
+    return parent.add<ImageRect>(sheet, *number);
+}
+
+}  // namespace
+
+ImageRegistry::ImageRegistry(const Files& files, Graphics& graphics, const Logger& log)
+    : files_(files), graphics_(graphics) {
+    const auto table = readJson(files, imageTable);
+    if (!table) {
+        log.error("no image can be shown: {}", table.error().reason);
+        return;
+    }
+    for (const auto& [path, size] : membersOf(*table)) sizes_.emplace(path, Size{size.at(0), size.at(1)});
+}
+
+RegistryImage& ImageRegistry::newImageRect(Group& parent, std::string_view path) const {
+    const auto size = getImageInfo(path);
+    require(size, "cannot find [{}] in image info data", path);
+    return parent.add<RegistryImage>(std::string(path), *size);
+}
+
+std::optional<Size> ImageRegistry::getImageInfo(std::string_view path) const {
+    const auto found = sizes_.find(path);
+    if (found == sizes_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::shared_ptr<const ImageSheet> ImageRegistry::getSheet(const std::string& sheetPath) {
+    auto& sheet = sheets_[sheetPath];
+    if (!sheet) sheet = loadSheet(sheetPath);
+    return sheet;
+}
+
+ImageRect& ImageRegistry::createSingleImageFromSheet(Group& parent, std::string_view frameName,
+                                                     const std::string& sheetPath) {
+    return showFrame(parent, getSheet(sheetPath), frameName);
+}
+
+ImageRect& ImageRegistry::createImageFrame(Group& parent, std::string_view frameName, const FilePath& record) const {
+    return showFrame(parent, loadSheet(record), frameName);
+}
+
+std::shared_ptr<const ImageSheet> ImageRegistry::loadSheet(const FilePath& either) const {
+    const Json record = readJson(files_, withExtension(either, ".json")).value();
+    return graphics_.loadSheet(withExtension(either, ".png"), sheetOptions(record)).value();
+}
+
+}  // namespace tw::inline frame

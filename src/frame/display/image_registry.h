@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "frame/log/logger.h"
+#include "runtime/display/group.h"
+#include "runtime/display/image_rect.h"
+#include "runtime/render/graphics.h"
+
+namespace tw::inline frame {
+
+/// An image at its registered size, which remembers both.
+class RegistryImage : public ImageRect {
+public:
+    RegistryImage(Parent parent, const std::string& path, Size info)
+        : ImageRect(parent, FilePath(path), info), path_(path), info_(info) {}
+
+    const std::string& path() const { return path_; }
+    Size info() const { return info_; }
+
+    /// A fresh image of the same file: nothing that was done to this one is copied.
+    RegistryImage& clone(Group& parent) const { return parent.add<RegistryImage>(path_, info_); }
+
+private:
+    std::string path_;
+    Size info_;
+};
+
+/// Knows the size of every image among the resources, whichever variant of its file the screen calls for.
+/// Paths are matched exactly as they are spelled.
+class ImageRegistry {
+public:
+    ImageRegistry(const Files& files, Graphics& graphics, const Logger& log);
+
+    /// Throws for a path that is not registered: nothing is drawn at a guessed size.
+    RegistryImage& newImageRect(Group& parent, std::string_view path) const;
+    std::optional<Size> getImageInfo(std::string_view path) const;
+
+    /// The sheet of a ".png" resource, cut by the ".json" record beside it. Each is made once.
+    std::shared_ptr<const ImageSheet> getSheet(const std::string& sheetPath);
+    ImageRect& createSingleImageFromSheet(Group& parent, std::string_view frameName, const std::string& sheetPath);
+    /// The same by the path of the record, in any directory, and with nothing cached.
+    ImageRect& createImageFrame(Group& parent, std::string_view frameName, const FilePath& record) const;
+    /// Lets go of the cached sheets; images that show them keep them.
+    void clearLazyLoadedImageSheet() { sheets_.clear(); }
+
+private:
+    std::shared_ptr<const ImageSheet> loadSheet(const FilePath& either) const;
+
+    const Files& files_;
+    Graphics& graphics_;
+    std::map<std::string, Size, std::less<>> sizes_;
+    std::map<std::string, std::shared_ptr<const ImageSheet>> sheets_;
+};
+
+}  // namespace tw::inline frame

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "frame/settings/screen.h"
+#include "runtime/display/group.h"
+#include "runtime/time/tweens.h"
+
+namespace tw::inline frame {
+
+/// The splash: the logo on white, over the whole safe area. No touch passes it.
+class Logo : public Group {
+public:
+    Logo(Parent parent, const Screen& screen, Tweens& tweens);
+
+    /// Lingers, fades, removes itself and then calls back.
+    void destroy(Callback onComplete = {});
+
+private:
+    Tweens& tweens_;
+};
+
+}  // namespace tw::inline frame

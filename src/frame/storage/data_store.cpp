@@ -1,0 +1,120 @@
+#include "frame/storage/data_store.h"
+
+#include <nlohmann/json.hpp>
+
+#include "frame/storage/stored_value.h"
+
+namespace tw::inline frame {
+
+bool DataStore::save(std::string_view name, const Json& value, Directory directory) const {
+    const Saved saved = store({name, directory}, value);
+    if (saved == Saved::NoRoom) {
+        desktop_.showAlert({.title = "!!", .message = "Not enough storage.", .buttons = {"Ok"}});
+    }
+    return saved == Saved::Yes;
+}
+
+bool DataStore::saveQuietly(std::string_view name, const Json& value, Directory directory) const {
+    return store({name, directory}, value) == Saved::Yes;
+}
+
+DataStore::Saved DataStore::store(const FilePath& file, const Json& value) const {
+    const FilePath temporary(file.name + std::string(Files::temporarySuffix), file.base);
+    Status status = files_.write(temporary, encodeJson(value));
+    const bool madeFile = files_.exists(temporary);
+    if (status) {
+        const auto readBack = readJson(files_, temporary);
+        if (!readBack || !isStorable(*readBack)) status = failure("it does not read back");
+    }
+    if (status) status = keepAsideIfDamaged(file);
+    if (status) status = files_.rename(temporary, file);
+    if (status) return Saved::Yes;
+
+    log_.error("cannot save {}: {}", file.name, status.error().reason);
+    std::ignore = files_.removeTree(temporary);
+    return madeFile ? Saved::No : Saved::NoRoom;
+}
+
+Status DataStore::keepAsideIfDamaged(const FilePath& file) const {
+    // Every other file can be made again, but this one is the only way to the child's cars.
+    if (file != FilePath(storedFiles::savedCars, Directory::Documents) || !files_.exists(file)) return {};
+    if (const auto stored = readJson(files_, file); stored && asList(*stored)) return {};
+
+    for (int number = 1;; ++number) {
+        const FilePath aside(fmt::format("{}.damaged-{}", file.name, number), file.base);
+        if (!files_.exists(aside)) return files_.rename(file, aside);
+    }
+}
+
+Json DataStore::load(std::string_view name, const Json& initial, Directory directory) const {
+    if (!files_.exists({name, directory})) {
+        if (directory != Directory::Resource) save(name, initial, directory);
+        return initial;
+    }
+    auto stored = loadJson(name, directory);
+    if (stored && isStorable(*stored)) {
+        if (auto value = likeModel(std::move(*stored), initial)) return std::move(*value);
+    }
+    log_.debug("Waring (data_manager): fail to load {}!!!", name);
+    return initial;
+}
+
+Json DataStore::load(std::string_view name) const {
+    if (auto stored = loadJson(name); stored && isStorable(*stored)) return std::move(*stored);
+    if (files_.exists({name, Directory::Documents})) {
+        log_.debug("Waring (data_manager): fail to load {}!!!", name);
+    } else {
+        log_.debug("Waring (data_manager): {} has no init data!!!", name);
+    }
+    return Json::object();
+}
+
+int DataStore::loadInteger(std::string_view name, int initial) const {
+    return asInteger(load(name, Json(initial))).value_or(initial);
+}
+
+std::optional<Json> DataStore::loadJson(std::string_view name, Directory directory) const {
+    auto stored = readJson(files_, {name, directory});
+    if (!stored || stored->is_null()) return std::nullopt;
+    return std::optional<Json>(std::in_place, std::move(*stored));
+}
+
+std::optional<std::string> DataStore::loadText(std::string_view name) const {
+    const auto stored = loadJson(name);
+    return stored ? asText(*stored) : std::nullopt;
+}
+
+std::vector<std::string> DataStore::loadTexts(std::string_view name, Directory directory) const {
+    std::vector<std::string> texts;
+    const auto stored = loadJson(name, directory);
+    if (!stored || !stored->is_array()) return texts;
+    for (const Json& item : *stored) {
+        if (auto text = asText(item)) texts.push_back(std::move(*text));
+    }
+    return texts;
+}
+
+std::optional<Json> DataStore::loadJsonSafe(std::string_view name, Directory directory,
+                                            const std::function<std::optional<Json>()>& onMissing) const {
+    return onMissing && !files_.exists({name, directory}) ? onMissing() : loadJson(name, directory);
+}
+
+std::string DataStore::read(std::string_view name, Directory directory) const {
+    return files_.read({name, directory}).valueOr({});
+}
+
+bool DataStore::write(std::string_view name, std::string_view bytes, Directory directory) const {
+    return static_cast<bool>(files_.replace({name, directory}, bytes));
+}
+
+bool DataStore::doesFileExist(std::string_view name, Directory directory) const {
+    const bool exists = files_.isFile({name, directory});
+    if (!exists) log_.debug("File dos not exist: {}", name);
+    return exists;
+}
+
+bool DataStore::destroy(std::string_view name) const {
+    return static_cast<bool>(files_.remove({name, Directory::Documents}));
+}
+
+}  // namespace tw::inline frame

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/log/logger.h"
+#include "runtime/host/desktop.h"
+#include "runtime/io/files.h"
+#include "runtime/io/json.h"
+
+namespace tw::inline frame {
+
+/// Names in the documents directory that several layers use.
+namespace storedFiles {
+inline constexpr std::string_view installId = "install_id";
+inline constexpr std::string_view levelOpen = "level_open.data";
+inline constexpr std::string_view savedCars = "saved.data";
+inline constexpr std::string_view deletedCars = "delete.data";  ///< car folders to remove at the next start
+inline constexpr std::string_view carFolders = "data";
+}  // namespace storedFiles
+
+/// All that the game keeps, as small files of one JSON value each. Nothing is cached. A file's folder must exist.
+class DataStore {
+public:
+    DataStore(const Files& files, Desktop& desktop, const Logger& log) : files_(files), desktop_(desktop), log_(log) {}
+
+    /// Whether the value now stands on the disk. If not, what stood there before still does, and the child is shown
+    /// an alert when not even a new file could be made. Null and false cannot be saved. A damaged list of saved cars
+    /// is kept under another name.
+    bool save(std::string_view name, const Json& value, Directory directory = Directory::Documents) const;
+    /// The same without the alert.
+    bool saveQuietly(std::string_view name, const Json& value, Directory directory = Directory::Documents) const;
+
+    /// A missing file is made with `initial`. One that is no JSON, or of another type, gives `initial` and stays.
+    Json load(std::string_view name, const Json& initial, Directory directory = Directory::Documents) const;
+    /// An empty record for a file that is missing or no JSON.
+    Json load(std::string_view name) const;
+    /// `load` of a whole number.
+    int loadInteger(std::string_view name, int initial) const;
+
+    // These write nothing, and have nothing to give for a file that is missing, no JSON or of another type.
+    std::optional<Json> loadJson(std::string_view name, Directory directory = Directory::Documents) const;
+    std::optional<std::string> loadText(std::string_view name) const;
+    /// The texts among the items of a list.
+    std::vector<std::string> loadTexts(std::string_view name, Directory directory = Directory::Documents) const;
+    /// As `loadJson`, but a missing file gives what `onMissing` does.
+    std::optional<Json> loadJsonSafe(std::string_view name, Directory directory,
+                                     const std::function<std::optional<Json>()>& onMissing) const;
+
+    /// The file's bytes; none when it cannot be read.
+    std::string read(std::string_view name, Directory directory = Directory::Documents) const;
+    bool write(std::string_view name, std::string_view bytes, Directory directory = Directory::Documents) const;
+    bool doesFileExist(std::string_view name, Directory directory = Directory::Resource) const;
+    bool destroy(std::string_view name) const;
+
+private:
+    enum class Saved { Yes, No, NoRoom };
+
+    Saved store(const FilePath& file, const Json& value) const;
+    Status keepAsideIfDamaged(const FilePath& file) const;
+
+    const Files& files_;
+    Desktop& desktop_;
+    const Logger& log_;
+};
+
+}  // namespace tw::inline frame
