@@ -1,6 +1,7 @@
 """Turns a level's stretches into ground, rivers and scenery."""
 
 import random
+from itertools import pairwise
 
 from art.road.level import Item, standing, stretched
 from art.road.sprites import ground, scenery
@@ -11,6 +12,7 @@ DEPTH = 6400  # of the earth: to the bottom of a tall phone, zoomed out while bu
 FLAT_RUNS = 1600, 800, 400, 200, 100
 BANK_HEIGHT = 300  # above a river
 CLIFF_EDGE = 14
+TURF = 116  # the depth of the road and the grass together
 BURIED_SPACING, BURIED_ROWS = 620, 4
 HILL_SCALES = 3, 2.2, 1.5
 ROOTS = 14  # scenery stands this far behind the road's edge
@@ -46,14 +48,21 @@ def _ground(level):
     for before, stretch, after in zip([stretches[0], *stretches], stretches, [*stretches[1:], stretches[-1]]):
         if stretch.is_gap:
             yield standing(ground.river(stretch.run), stretch.left + stretch.run / 2, _river_bed(level, stretch))
-            continue
-        cliffs = [other is not stretch and stretch.drops_to(other) for other in (before, after)]
-        yield from _road(stretch, *cliffs)
-        for is_cliff, other, x in zip(cliffs, (before, after), (stretch.left, stretch.right + BLEED - CLIFF_EDGE)):
-            foot = _river_bed(level, other) if other.is_gap else other.end_y if other is before else other.y
-            if is_cliff and foot > stretch.y + ground.GRASS_DEPTH + STEP / 4:
-                yield stretched(ground.CLIFF, x, stretch.y + ground.GRASS_DEPTH + STEP / 4, x + CLIFF_EDGE, foot)
+        else:
+            yield from _road(stretch, stretch.drops_to(before), stretch.drops_to(after))
+    for left, right in pairwise(stretches):
+        if left.drops_to(right):
+            foot = _river_bed(level, right) if right.is_gap else right.y
+            yield from _cliff(left.right + BLEED - CLIFF_EDGE, left.y, foot)
+        elif right.drops_to(left):
+            yield from _cliff(right.left, right.y, _river_bed(level, left) if left.is_gap else left.end_y)
     yield stretched(ground.DEPTHS, stretches[0].left, lowest + CRUST, stretches[-1].right + BLEED, lowest + DEPTH)
+
+
+def _cliff(x, top, foot):
+    """A dark edge to the bare earth, if the cliff is high enough to show any."""
+    if top + TURF < foot:
+        yield stretched(ground.CLIFF, x, top + TURF, x + CLIFF_EDGE, foot)
 
 
 def _road(stretch, cliff_before, cliff_after):

@@ -30,6 +30,8 @@ class Stretch:
 
     def drops_to(self, neighbour):
         """Whether there is a cliff between the two, with this one on top."""
+        if neighbour is self:
+            return False
         if self.is_gap or neighbour.is_gap:
             return not self.is_gap
         return self.end_y < neighbour.y if self.left < neighbour.left else self.y < neighbour.end_y

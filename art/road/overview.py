@@ -7,7 +7,7 @@ from art.pipeline.outputs import Drawing
 from art.pipeline.rasteriser import rasterise
 from art.road.landscape import layers_of
 
-MARGIN = 1300  # level units shown round the road and the marks
+MARGIN = 1400  # level units shown round the road and the marks
 RULER_STEP = 1000
 BODY_COLOUR, SOLUTION_COLOUR = "#d000d0", palette.DARK_BLUE
 

@@ -3,8 +3,8 @@
 from art.kit import palette
 from art.kit.look import flat, matt
 from art.kit.palette import WHITE
-from art.kit.shapes import circle, line, polygon, rect
-from art.kit.svg import centred, fill, stroke
+from art.kit.shapes import box, circle, ellipse, line, polygon, rect
+from art.kit.svg import centred, clip, fill, stroke
 from art.road.sprites.ground import slab
 from art.road.sprites.sprite import LANDSCAPE, Body, Layer, Sprite, centred_corners
 
@@ -36,7 +36,7 @@ def _touch_picture(shape):
                    fill(shape, WHITE), stroke(shape, WHITE, 2 * FINGER_REACH))
 
 
-def _block(number, colour, heights, decorate):
+def _block(number, colour, heights, decorate, arched=False):
     """`heights` maps distances from the left end to the height of the road, which must bulge upwards."""
     width, height = max(heights), max(heights.values())
     profile = [(x - width / 2, height / 2 - up) for x, up in heights.items()]
@@ -44,6 +44,8 @@ def _block(number, colour, heights, decorate):
     deck = (stroke(road, palette.outline_of(colour), 2 * DECK + 12), stroke(road, palette.ROAD, 2 * DECK),
             stroke(line(*((x, y + DECK * 0.58) for x, y in profile)), WHITE, 6, 0.9, dash=(40, 60)))
     drawing = matt(shape, colour, decorate(width, height), deck, shade=14, inside=True, outline=5)
+    if arched:
+        drawing = clip(box(0, 0, 2 * width, 3 * height) - _arch(height), drawing)
     body = Body((_closed(_with_aprons(profile), height / 2 + APRON_DEPTH),), group=LANDSCAPE)
     return Sprite(f"kuai-{number}", centred(width, height, drawing), body, touch=_touch_picture(shape))
 
@@ -63,9 +65,14 @@ def _chevrons(width, height):
     return [chevron(share) for share in (0.5, 0.68, 0.87)]
 
 
+def _arch(height, spread=0):
+    """The hump's opening, in which what it covers can still be seen."""
+    return ellipse(0, height / 2, 270 + 3.4 * spread, 140 + spread)
+
+
 def _rainbow(width, height):
-    colours = palette.ORANGE, palette.YELLOW, palette.LIME, palette.BLUE, palette.CREAM
-    return [fill(circle(0, height / 2 + 700, 700 + height - 75 - 38 * at), colour) for at, colour in enumerate(colours)]
+    bands = {128: palette.ORANGE, 98: palette.YELLOW, 68: palette.LIME, 38: palette.BLUE, 8: palette.DARK_BLUE}
+    return [fill(_arch(height, spread), colour) for spread, colour in bands.items()]
 
 
 def _loose_block(width=400, height=100):
@@ -86,6 +93,7 @@ BLOCKS = {
     "long-bridge": _block(8, palette.TEAL, {0: 0, 450: 95, 900: 150, 1500: 150, 1950: 95, 2400: 0}, _rivets),
     "ramp": _block(2, palette.GOLD, {0: 0, 900: 300}, _chevrons),
     "big-ramp": _block(18, palette.LIME, {0: 0, 1500: 500}, _chevrons),
-    "hump": _block(3, palette.GREEN, {0: 0, 450: 200, 700: 280, 850: 300, 1000: 280, 1250: 200, 1700: 0}, _rainbow),
+    "hump": _block(3, palette.GREEN, {0: 0, 450: 200, 700: 280, 850: 300, 1000: 280, 1250: 200, 1700: 0},
+                   _rainbow, arched=True),
     "loose": _loose_block(),
 }

@@ -5,12 +5,13 @@ from art.kit.look import face, flat, matt, toy
 from art.kit.palette import WHITE
 from art.kit.shapes import circle, line, polygon, rect
 from art.kit.svg import centred, fill, mirrored, move, place, stroke
-from art.road.sprites.sprite import LANDSCAPE, Body, Layer, Motion, Sprite, centred_corners
+from art.road.sprites.sprite import LANDSCAPE, Body, Layer, Motion, Sprite, corners
 
 UP_AND_DOWN = Motion("move_up_down", {"speed": 15, "up": 500, "down": 500})
 LEFT_AND_RIGHT = Motion("move_left_right", {"speed": 15, "left": 500, "right": 500})
 STICK_HINGE = 0.482156  # of the width, left of the centre
 SEESAW_HEIGHT = 170
+LIFT_SKIRT = 300
 
 
 def arrow(x, y, size, angle):
@@ -23,28 +24,25 @@ def bolt(x, y, radius):
     return flat(circle(x, y, radius), palette.SILVER, 4) + fill(circle(x, y, radius * 0.35), palette.STEEL)
 
 
-def _lift(width=700, height=800):
-    """A pillar, so that the car cannot get underneath. Its foot is its deck."""
+def _lift(width=700, height=450):
+    """A pillar that sinks into the road. Its body goes on below the picture, so the car is never caught under it."""
     left, top = -width / 2, -height / 2
-    outline = centred_corners(width, height)
     deck = matt(rect(left, top, width, 70, 14), palette.GREEN, inside=True)
-    pillar = matt(polygon(outline, [14, 14, 50, 50]), palette.GOLD, face(0, top + 190, 210),
-                  mirrored(arrow(240, top + 160, 1.1, -90), arrow(240, top + 300, 1.1, 90)),
-                  (stroke(line((left, y), (-left, y)), palette.shade_of(palette.GOLD), 14) for y in range(30, 340, 90)),
-                  shade=30, inside=True)
-    return Sprite("props-4", centred(width, height, pillar, deck), Body((outline,), density=3, group=LANDSCAPE),
-                  top + 2, Layer.MACHINES, UP_AND_DOWN)
+    pillar = matt(rect(left, top, width, height, (14, 14, 60, 60)), palette.GOLD, face(0, 20, 240),
+                  mirrored(arrow(245, -55, 1.2, -90), arrow(245, 95, 1.2, 90)), shade=30, inside=True)
+    body = Body((corners(left, top, -left, -top + LIFT_SKIRT),), density=3, group=LANDSCAPE)
+    return Sprite("props-4", centred(width, height, pillar, deck), body, layer=Layer.MACHINES, motion=UP_AND_DOWN)
 
 
-def _slider(width=1100, height=150):
-    """A ferry whose sloping ends take a wheel at any speed. Its foot is half way up them."""
+def _slider(width=1500, height=230):
+    """A ferry whose sloping ends slide into the banks. Its foot is part way up them."""
     half, top = width / 2, -height / 2
-    outline = ((-half, top + 60), (220 - half, top), (half - 220, top), (half, top + 60), (half - 110, -top),
-               (110 - half, -top))
-    drawing = matt(polygon(outline, 10), palette.GOLD, stroke(line(*outline[:4]), palette.GREEN, 64),
-                   face(0, 16, 110), mirrored(arrow(220, 14, 0.75, 0)), inside=True)
-    return Sprite("props-5", centred(width, height, drawing), Body((outline,), density=8, friction=1, group=LANDSCAPE),
-                  top + 50, Layer.MACHINES, LEFT_AND_RIGHT)
+    outline = ((-half, top + 130), (420 - half, top), (half - 420, top), (half, top + 130), (half - 130, -top),
+               (130 - half, -top))
+    drawing = matt(polygon(outline, 14), palette.GOLD, stroke(line(*outline[:4]), palette.GREEN, 80),
+                   face(0, 10, 170), mirrored(arrow(260, 14, 1.1, 0)), inside=True)
+    return Sprite("props-5", centred(width, height, drawing), Body((outline,), density=4, friction=1, group=LANDSCAPE),
+                  top + 60, Layer.MACHINES, LEFT_AND_RIGHT)
 
 
 def _plank(width, height, colour, *decoration):
@@ -64,7 +62,7 @@ def _seesaw(width=1500, height=48):
 
 
 def _stick(width=1200, height=48):
-    """Swings down about its bolt. Hinged on a ledge it becomes a ramp, and in the air a flap. Its foot is its top."""
+    """Swings down about its bolt. Hinged on a ledge, it becomes a ramp. Its foot is its top."""
     grain = (stroke(line((x, -4), (x + 110, -4)), palette.shade_of(palette.WOOD), 5) for x in range(-420, 400, 210))
     outline, plank = _plank(width, height, palette.WOOD, grain)
     hinge = -width * STICK_HINGE

@@ -1,7 +1,7 @@
 """Where a level starts and ends."""
 
 from art.kit import palette
-from art.kit.look import flat, matt, merged, toy, tube
+from art.kit.look import flat, matt, toy, tube
 from art.kit.palette import INK, WHITE
 from art.kit.shapes import box, circle, line, path, polygon, rect, star
 from art.kit.svg import centred, clip, fill, move, stroke
@@ -33,10 +33,10 @@ def _end(width=520, height=640):
 
 def _hedge():
     """Keeps the car from reversing out of the level."""
-    lobes = [circle(x, y, 84) for y in (-130, -20, 90) for x in (-60, 60)] + [circle(0, -170, 90), box(0, 190, 280, 150)]
-    blossom = (flat(circle(x, y, 15), palette.PINK, 3) for x, y in ((-70, -120), (50, -170), (70, -10), (-40, 60),
-                                                                   (60, 150), (-80, 180)))
-    return Sprite("prop-hedge", centred(310, 540, merged(lobes, palette.LEAF, 4, shade=30), blossom),
+    balls = (toy(circle(0, y, radius), palette.LEAF, outline=5) for y, radius in ((-170, 90), (-30, 122), (140, 148)))
+    blossom = (flat(star(x, y, 20, inner=0.7), palette.PINK, 3)
+               for x, y in ((24, -190), (-50, -70), (56, -50), (-10, 60), (80, 140), (-76, 160)))
+    return Sprite("prop-hedge", centred(310, 540, balls, blossom),
                   Body((corners(-140, -SKY_HIGH, 140, 260),), friction=0, group=LANDSCAPE), 250, Layer.MACHINES)
 
 

@@ -38,7 +38,8 @@ def _shell():
 
 
 def _worm():
-    return tube(curve([(-70, 10), (-36, -14), (0, 12), (36, -10), (64, -22)]), palette.BLUSH, 24, 4), bead_eye(64, -25, 5)
+    wriggle = curve([(-70, 10), (-36, -14), (0, 12), (36, -10), (64, -22)])
+    return tube(wriggle, palette.BLUSH, 24, 4), bead_eye(64, -25, 5)
 
 
 HILLS = _hills()
@@ -55,7 +56,8 @@ ROADSIDE = (
     _scenery("windmill", 1.8, town.windmill()),
 )
 STONES = (
-    _buried("stone", matt(curve([(-70, 10), (-36, -40), (40, -36), (72, 16), (10, 42)], closed=True), STONE, outline=0)),
+    _buried("stone", matt(curve([(-70, 10), (-36, -40), (40, -36), (72, 16), (10, 42)], closed=True), STONE,
+                          outline=0)),
     _buried("pebbles", (fill(ellipse(x, y, size, size * 0.7), palette.shade_of(palette.SOIL))
                         for x, y, size in ((-60, 10, 34), (20, -30, 22), (56, 28, 26)))),
 )
