@@ -40,6 +40,8 @@ std::string vertexSource(const EffectDefinition& effect) {
                        commonSource(effect), effect.vertex.empty() ? "void prepare() {}" : effect.vertex);
 }
 
+// The `max` changes no pixel. It keeps Mesa 22's software renderer off its shortcut for shaders that only multiply,
+// which mixes up their inputs.
 std::string fragmentSource(const EffectDefinition& effect, const std::string& fragment) {
     return fmt::format(R"({}
         in vec2 texCoord;
@@ -48,7 +50,7 @@ std::string fragmentSource(const EffectDefinition& effect, const std::string& fr
         {}
         void main() {{
             nameParameters();
-            finalColor = shade(texCoord) * colorScale;
+            finalColor = max(shade(texCoord) * colorScale, 0.0);
         }})",
                        commonSource(effect), fragment);
 }

@@ -1,0 +1,195 @@
+#include "render_test.h"
+#include "runtime/display/sprite.h"
+#include "runtime/render/outline.h"
+
+namespace tw::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+using Images = RenderTest;
+
+class SmallScreenImages : public RenderTest {
+protected:
+    SmallScreenImages() : RenderTest(4) {}
+};
+
+const ImageSheet::Options quarterFrames{
+    .frames = {{0, 0, 20, 20, "red"}, {20, 0, 20, 20, "green"}, {0, 20, 20, 10, "blue"}}};
+
+TEST_F(Images, ShowUprightAnchoredTintedAndTiled) {
+    auto& image = stage.add<ImageRect>(resource("a.png", quarters()), Size{80, 80});
+    image.setAnchor({0, 0});
+    image.setFillColor({1, 1, 0});
+    EXPECT_EQ(image.label(), "a.png");
+    EXPECT_EQ(shot().at(0, 0), red);
+    EXPECT_EQ(shot().at(79, 79), (Pixel{255, 255, 0, 255}));
+    EXPECT_EQ(shot().at(80, 79), black);
+
+    image.setFillScale({0.5, 1});
+    EXPECT_EQ(shot().at(10, 10), green);
+    EXPECT_EQ(shot().at(70, 10), red);
+}
+
+TEST_F(Images, ClearPixelsLendNoColourToTheirNeighbours) {
+    const auto fading = painted({2, 1}, [](int x, int) { return x == 0 ? red : Pixel{0, 255, 0, 0}; });
+    centred(stage.add<ImageRect>(resource("a.png", fading), Size{200, 200}));
+    EXPECT_THAT(shot().at(100, 100), IsAbout(127, 0, 0, 255));
+}
+
+TEST_F(Images, DoNotShimmerWhenSmall) {
+    const auto stripes = painted({256, 256}, [](int x, int) { return x % 2 ? white : black; });
+    centred(stage.add<ImageRect>(resource("a.png", stripes), Size{37, 37}));
+    const Bitmap screen = shot();
+    for (int x = 85; x < 115; ++x) EXPECT_THAT(screen.at(x, 100), IsAbout(128, 128, 128, 255));
+}
+
+TEST_F(Images, AreSharedLoadedLateAndFreedWhenUnused) {
+    shot();
+    const size_t idle = graphics.textureMemory();
+    const FilePath file = resource("a.png", quarters());
+    stage.add<ImageRect>(file);
+    auto& last = stage.add<ImageRect>(file);
+    EXPECT_EQ(graphics.textureMemory(), idle);
+
+    shot();
+    stage.child(stage.numChildren() - 2).removeSelf();
+    wait(10s);
+    EXPECT_EQ(graphics.textureMemory(), idle + 40 * 40 * 4);
+    last.removeSelf();
+    wait(10s);
+    EXPECT_EQ(graphics.textureMemory(), idle);
+
+    const auto held = graphics.preload(file).value();
+    EXPECT_EQ(graphics.textureMemory(), idle + 40 * 40 * 4);
+}
+
+TEST_F(Images, OfADocumentShowWhatTheFileHeldWhenTheyWereMade) {
+    const FilePath file{"thumb.png", Directory::Documents};
+    for (const auto& [x, pixel] : {std::pair{20.0, red}, std::pair{60.0, green}}) {
+        engine.files.write(file, encodePng(Bitmap({20, 20}, pixel)).value()).value();
+        stage.add<ImageRect>(file).setPosition({x, 20});
+    }
+    engine.files.remove(file).value();
+    EXPECT_EQ(shot().at(20, 20), red);
+    EXPECT_EQ(shot().at(60, 20), green);
+    EXPECT_FALSE(graphics.loadTexture(file));
+}
+
+TEST_F(Images, BadFileFailsThatOneCall) {
+    const std::string good = encodePng(quarters()).value();
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "not a PNG"},
+        {"GIF89a, and so on and so forth", "not a PNG"},
+        {good.substr(0, good.size() / 2), "damaged"},
+        {std::string(good).replace(good.size() - 30, 4, "oops"), "damaged"},
+        {std::string(good).replace(16, 4, "\x7F\xFF\xFF\xFF"), "refused"},
+    };
+    const FilePath file{"bad.png", Directory::Temporary};
+    const size_t objects = stage.objectCount();
+    for (const auto& [content, reason] : cases) {
+        engine.files.write(file, content).value();
+        EXPECT_THAT(graphics.loadTexture(file).error().reason, HasSubstr(reason));
+        EXPECT_FALSE(decodePng(content));
+        EXPECT_THROW(stage.add<ImageRect>(file), Error);
+    }
+    EXPECT_THROW(stage.add<ImageRect>("missing.png"), Error);
+    EXPECT_THROW(stage.add<ImageRect>("../caches/missing.png"), Error);
+    EXPECT_EQ(stage.objectCount(), objects);
+
+    // A resource is trusted as far as its header, so its damage shows only when it is needed.
+    engine.files.write({"cut.png", Directory::Caches}, cases[2].first).value();
+    centred(stage.add<ImageRect>("cut.png"));
+    EXPECT_EQ(litArea(), 0);
+    EXPECT_FALSE(graphics.preload("cut.png"));
+}
+
+TEST_F(SmallScreenImages, TakeTheirVariantAtThePlainFilesSize) {
+    resource("a@ipad.png", Bitmap({60, 60}, blue));
+    resource("a@other.png", Bitmap({20, 20}, green));
+    auto& image = centred(stage.add<ImageRect>(resource("a.png", Bitmap({80, 80}, red))));
+    EXPECT_EQ(image.size(), (Size{80, 80}));
+    EXPECT_EQ(shot().at(100, 100), green);
+}
+
+TEST_F(SmallScreenImages, KeepOnlyTheDetailThatShows) {
+    shot();
+    const size_t idle = graphics.textureMemory();
+    const auto stripes = painted({64, 64}, [](int x, int) { return x % 2 ? white : black; });
+    auto& image = centred(stage.add<ImageRect>(resource("a.png", stripes)));
+    EXPECT_THAT(shot().at(101, 100), IsAbout(128, 128, 128, 255));
+    EXPECT_EQ(graphics.textureMemory(), idle + 16 * 16 * 4);
+
+    image.setScale(4);
+    EXPECT_THAT(shot().at(101, 100), IsAbout(255, 255, 255, 255));
+}
+
+TEST_F(Images, SpriteRunsOnTheClockAndKeepsTheScreenAwakeMeanwhile) {
+    const auto sheet = graphics.loadSheet(resource("a.png", quarters()), quarterFrames).value();
+    auto& sprite = centred(stage.add<Sprite>(
+        sheet, std::vector<Sprite::Sequence>{{.name = "twice", .frames = {2, 1, 3}, .time = 300ms, .loopCount = 2},
+                                             {.name = "still", .frames = {1}}}));
+    wait(100ms);
+    EXPECT_EQ(shot().at(100, 100), green);
+    EXPECT_FALSE(stage.needsRedraw());
+
+    sprite.play();
+    wait(100ms);
+    EXPECT_EQ(shot().at(100, 100), red);
+    EXPECT_TRUE(stage.needsRedraw());
+    sprite.pause();
+    wait(1s);
+    sprite.play();
+    wait(200ms);
+    EXPECT_EQ(sprite.label(), "green");
+
+    wait(1s);
+    EXPECT_FALSE(sprite.isPlaying());
+    EXPECT_EQ(sprite.size(), (Size{20, 10}));
+    EXPECT_EQ(shot().at(100, 100), blue);
+    EXPECT_EQ(shot().at(100, 107), black);
+    EXPECT_FALSE(stage.needsRedraw());
+
+    sprite.setFrame(2);
+    EXPECT_EQ(sprite.label(), "red");
+    EXPECT_THROW(sprite.setSequence("other"), Error);
+    EXPECT_THROW(stage.add<ImageRect>(sheet, 4), Error);
+}
+
+TEST_F(Images, OutlineFollowsTheLargestPatch) {
+    const auto picture = painted({100, 60}, [](int x, int y) {
+        const bool speck = x < 3 && y < 3;
+        const bool ell = x >= 10 && y >= 10 && (x < 40 || y >= 40);
+        const bool hole = x == 20 && y == 20;
+        return speck || (ell && !hole) ? red : Pixel{};
+    });
+    const FilePath file = resource("a.png", picture);
+    EXPECT_THAT(graphics.outlineOf(file, 8).value(), UnorderedElementsAre(Vec2{10, 10}, Vec2{40, 10}, Vec2{40, 40},
+                                                                          Vec2{100, 40}, Vec2{100, 60}, Vec2{10, 60}));
+
+    const auto sheet = graphics.loadSheet(file, {.frames = {{50, 30, 20, 20}}}).value();
+    EXPECT_THAT(graphics.outlineOf(*sheet, 1, 2).value(),
+                UnorderedElementsAre(Vec2{0, 10}, Vec2{20, 10}, Vec2{20, 20}, Vec2{0, 20}));
+    EXPECT_TRUE(traceOutline(Bitmap({9, 9}), 2).empty());
+}
+
+TEST(Outline, OfAnyScribbleIsOneSimpleRing) {
+    Random random(7);
+    for (int round = 0; round < 100; ++round) {
+        const auto scribble = painted({16, 16}, [&](int, int) { return random.chance(0.6) ? red : Pixel{}; });
+        const auto ring = traceOutline(scribble, round % 5 * 2);
+        ASSERT_GE(ring.size(), 3U);
+        for (size_t i = 0; i < ring.size(); ++i) {
+            for (size_t j = 0; j < i; ++j) {
+                const Vec2 a = ring[i], b = ring[(i + 1) % ring.size()], c = ring[j], d = ring[j + 1];
+                ASSERT_NE(a, c);
+                ASSERT_FALSE(cross(b - a, c - a) * cross(b - a, d - a) < 0 &&
+                             cross(d - c, a - c) * cross(d - c, b - c) < 0);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tw::test

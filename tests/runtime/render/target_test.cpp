@@ -1,0 +1,130 @@
+#include "render_test.h"
+#include "runtime/display/snapshot.h"
+
+namespace tw::test {
+namespace {
+
+using testing::HasSubstr;
+
+using Targets = RenderTest;
+using Effects = RenderTest;
+
+TEST_F(Targets, CaptureHoldsOneGroupAloneOverTransparency) {
+    addRect(stage, {0, 0, 200, 200}, {0, 0, 1});
+    auto& hidden = stage.add<Group>();
+    hidden.setVisible(false);
+    hidden.setScale(2);
+    auto& group = hidden.add<Group>();
+    addRect(group, {-20, 0, 20, 20}).setVisible(false);
+    addRect(group, {-15, 5, 0, 10}, {1, 0, 0, 0.5});
+
+    const FilePath file{"car.png", Directory::Documents};
+    ASSERT_TRUE(graphics.captureToFile(group, file));
+    const Bitmap picture = graphics.loadBitmap(file).value();
+    EXPECT_EQ(picture.size(), (PixelSize{80, 40}));
+    EXPECT_THAT(picture.at(10, 10), IsAbout(255, 0, 0, 128));
+    EXPECT_EQ(picture.at(10, 29), Pixel{});
+    EXPECT_EQ(graphics.captureTexture(group, {.cropToScreen = true}).value()->size(), (Size{40, 40}));
+    EXPECT_EQ(shot().at(5, 5), blue);
+
+    EXPECT_FALSE(graphics.captureToFile(group, {"no/such/folder.png", Directory::Documents}));
+    EXPECT_FALSE(graphics.capture(stage.add<Group>()));
+    group.setScale(1e9);
+    EXPECT_FALSE(graphics.capture(group));
+}
+
+TEST_F(Targets, CanvasKeepsItsPictureUntilItIsRedrawnFromItsCache) {
+    const auto canvas = std::make_shared<CanvasTexture>(stage, Size{100, 100});
+    centred(stage.add<ImageRect>(canvas));
+    canvas->draw(addRect(stage, {-50, -50, 0, 0}, {1, 0, 0}));
+    EXPECT_EQ(litArea(), 0);
+    canvas->invalidate();
+    EXPECT_TRUE(stage.needsRedraw());
+    EXPECT_EQ(shot().at(50, 50), red);
+
+    canvas->cache().removeChildren();
+    addRect(canvas->pending(), {-50, -50, -40, -40}).setBlendMode(BlendMode::erase());
+    addRect(canvas->pending(), {0, 0, 10, 10});
+    canvas->pending().add<ImageRect>(canvas);  // cannot show in itself
+    canvas->invalidate();
+    EXPECT_EQ(litArea(), 2500);
+    EXPECT_EQ(canvas->pixels()->at(5, 5), Pixel{});
+
+    canvas->invalidateCache();
+    EXPECT_EQ(litArea(), 100);
+    canvas->release();
+    EXPECT_EQ(litArea(), 0);
+}
+
+TEST_F(Targets, SnapshotDiscardsWhatItHasDrawnAndLeavesNothingBehind) {
+    const size_t objects = stage.objectCount();
+    auto& snapshot = centred(stage.add<Snapshot>(Size{100, 100}));
+    snapshot.setCanvasMode(CanvasTexture::Mode::Discard);
+    const Handle stamp = addRect(snapshot.canvas(), {0, 0, 10, 10});
+    snapshot.invalidateCanvas();
+    EXPECT_FALSE(stamp);
+    EXPECT_EQ(litArea(), 100);
+
+    addRect(snapshot.group(), {0, 0, 20, 20});
+    snapshot.removeSelf();
+    EXPECT_EQ(stage.objectCount(), objects);
+}
+
+TEST_F(Effects, GetTheirParametersTimeAndTheShapesColour) {
+    const std::string name = graphics.defineEffect({
+        .name = "probe",
+        .parameters = {{"level", 2, 0.5, 0, 1}},
+        .isTimeDependent = true,
+        .vertex = "out float second; void prepare() { second = floor(elapsed); }",
+        .fragment = "in float second; vec4 shade(vec2 uv) { return vec4(level, second, uv.y, 1.0); }",
+    });
+    EXPECT_EQ(name, "filter.custom.probe");
+    auto& left = addRect(stage, {0, 0, 100, 200});
+    auto& right = addRect(stage, {100, 0, 200, 200}, Color::grey(0.5));
+    left.setEffect(name);
+    right.setEffect(name);
+    right.setEffectParameter("level", 7);
+    EXPECT_EQ(right.effect()->get("level"), 1);
+    EXPECT_THAT(shot().at(50, 0), IsAbout(128, 0, 0, 255));
+    EXPECT_TRUE(stage.needsRedraw());
+
+    wait(1s);
+    EXPECT_THAT(shot().at(150, 199), IsAbout(128, 128, 128, 255));
+    EXPECT_THROW(left.setEffectParameter("other", 1), Error);
+    EXPECT_THROW(left.setEffect("filter.custom.other"), Error);
+}
+
+TEST_F(Effects, CompositeReadsBothPictures) {
+    auto& rect = addRect(stage, {0, 0, 40, 40});
+    rect.setCompositeFill(makeTexture(quarters(), {}), makeTexture(Bitmap({1, 1}, green), {}));
+    rect.setEffect(graphics.defineEffect({
+        .category = EffectDefinition::Category::Composite,
+        .name = "sum",
+        .fragment = "vec4 shade(vec2 uv) { return texture(input0, uv + 20.0 * texelSize.xy) * texture(input1, uv); }",
+    }));
+    EXPECT_EQ(shot().at(5, 5), green);
+}
+
+TEST_F(Effects, ThatDoNotCompileAreReportedAndLeftOut) {
+    const std::string name = graphics.defineEffect({.name = "broken", .fragment = "vec4 shade(vec2 uv) { nonsense }"});
+    addRect(stage, {0, 0, 10, 10}).setEffect(name);
+    EXPECT_THAT(graphics.compileEffect(name).error().reason, HasSubstr("broken"));
+    EXPECT_EQ(litArea(), 100);
+}
+
+TEST_F(Effects, BlurSpreadsEachAxisByItsOwnSize) {
+    const auto block = painted({60, 60}, [](int x, int y) { return x / 20 == 1 && y / 20 == 1 ? white : Pixel{}; });
+    auto& image = centred(stage.add<ImageRect>(makeTexture(block, {60, 60})));
+    image.setEffect(gaussianBlurEffect);
+    image.setEffectParameter("horizontalSize", 20);
+    image.setEffectParameter("verticalSize", 4);
+
+    const Bitmap screen = shot();
+    EXPECT_THAT(screen.at(114, 100), IsAbout(73, 73, 73, 255));
+    EXPECT_THAT(screen.at(100, 111), IsAbout(49, 49, 49, 255));
+    EXPECT_EQ(screen.at(100, 114), black);
+    EXPECT_NEAR(litArea(), 400, 4);
+}
+
+}  // namespace
+}  // namespace tw::test
