@@ -48,9 +48,13 @@ ImageRegistry::ImageRegistry(const Files& files, Graphics& graphics, const Logge
 }
 
 RegistryImage& ImageRegistry::newImageRect(Group& parent, std::string_view path) const {
+    return parent.add<RegistryImage>(std::string(path), sizeOf(path));
+}
+
+Size ImageRegistry::sizeOf(std::string_view path) const {
     const auto size = getImageInfo(path);
     require(size, "cannot find [{}] in image info data", path);
-    return parent.add<RegistryImage>(std::string(path), *size);
+    return *size;
 }
 
 std::optional<Size> ImageRegistry::getImageInfo(std::string_view path) const {

@@ -38,6 +38,8 @@ public:
 
     /// Throws for a path that is not registered: nothing is drawn at a guessed size.
     RegistryImage& newImageRect(Group& parent, std::string_view path) const;
+    /// Throws in the same way.
+    Size sizeOf(std::string_view path) const;
     std::optional<Size> getImageInfo(std::string_view path) const;
 
     /// The sheet of a ".png" resource, cut by the ".json" record beside it. Each is made once.

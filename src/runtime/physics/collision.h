@@ -17,6 +17,8 @@ struct Collision {
     int selfElement = 0;             ///< the shape's place in the list that its body was made from, from 1
     int otherElement = 0;
     double impulse = 0;  ///< `PostSolve` only: how hard the shapes were pushed apart, in newton seconds
+
+    Collision fromOtherSide() const { return {phase, other, self, otherElement, selfElement, impulse}; }
 };
 
 using CollisionListeners = Listeners<void(const Collision&)>;

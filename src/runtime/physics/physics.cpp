@@ -37,12 +37,6 @@ struct RayQuery final : b2RayCastCallback {
     }
 };
 
-Collision fromOtherSide(Collision collision) {
-    std::swap(collision.self, collision.other);
-    std::swap(collision.selfElement, collision.otherElement);
-    return collision;
-}
-
 }  // namespace
 
 Physics::Physics(const ErrorBarrier& barrier) : barrier_(barrier), contacts_(std::make_unique<ContactQueue>()) {
@@ -140,7 +134,7 @@ void Physics::reportContacts() {
             postCollision.emitBehind(barrier_, *contact);
         } else {
             notifyObject(*contact, barrier_);
-            if (contact->other) notifyObject(fromOtherSide(*contact), barrier_);
+            if (contact->other) notifyObject(contact->fromOtherSide(), barrier_);
             collision.emitBehind(barrier_, *contact);
         }
     }
