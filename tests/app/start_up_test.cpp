@@ -1,0 +1,107 @@
+#include "app/game.h"
+#include "frame/text/ids.h"
+#include "support/engine_test.h"
+
+namespace tw::test {
+namespace {
+
+using testing::ElementsAre;
+
+class StartUp : public EngineTest {
+protected:
+    using EngineTest::EngineTest;
+
+    /// Ends the run before it, if there is one.
+    App& start() {
+        game.emplace(engine, LaunchSettings{.serverUrl = "http://127.0.0.1:1"});
+        wait(200ms);
+        require(game->app(), "the game did not start");
+        return *game->app();
+    }
+
+    void put(const std::string& name, std::string_view bytes, Directory directory = Directory::Documents) {
+        const FilePath file(name, directory);
+        engine.files.makeFolder(file.parent()).value();
+        engine.files.write(file, bytes).value();
+    }
+
+    std::optional<app::Game> game;
+};
+
+TEST_F(StartUp, TheFirstStartMakesItsFilesAndTheSecondKeepsTheId) {
+    const App& first = start();
+    const std::string id = first.data.loadText("install_id").value();
+    EXPECT_TRUE(isUuid(id));
+    EXPECT_EQ(first.data.read("delete.data"), "[]");
+    EXPECT_EQ(first.data.read("level_open.data"), "1");
+
+    put("level_open.data", "4");
+    const App& second = start();
+    EXPECT_EQ(second.config.game.openedLevelNum, 4);
+    EXPECT_EQ(second.config.network.json, "http://127.0.0.1:1/api/vuri_vazar_u1/json_file");
+    EXPECT_EQ(second.config.network.genHeaders().at("x-zivu-install_id"), id);
+    EXPECT_EQ(second.config.network.genHeaders().size(), 10);
+}
+
+TEST_F(StartUp, RemovesTheDeletedCarsAndNoOthers) {
+    for (const char* car : {"kept", "deleted"}) put(fmt::format("data/{}/data.json", car), "{}");
+    std::filesystem::create_directory_symlink("kept", engine.files.roots().documents / "data/link");
+    put("delete.data", R"(["", ".", "..", "kept/", "../data", "/", 7, "gone", "link", "deleted"])");
+    put("cache/picture.png", "x", Directory::Temporary);
+
+    const App& app = start();
+    EXPECT_THAT(app.fileUtil.dirRecursive("data").files, ElementsAre("data/kept/data.json"));
+    EXPECT_THAT(*app.fileUtil.getFilesInDirectory("data"), ElementsAre("kept"));
+    EXPECT_THAT(*app.fileUtil.getFilesInDirectory("", Directory::Temporary), ElementsAre());
+    EXPECT_EQ(app.data.read("delete.data"), "[]");
+}
+
+TEST_F(StartUp, GarbageInTheStoredFilesDoesNotStopIt) {
+    for (const char* garbage : {"", "\xff\xfe[", "null", "-3", "1e999", R"("a\r\nb")", R"({"a":[]})", "[[1]]"}) {
+        game.reset();
+        for (const char* name : {"install_id", "delete.data", "level_open.data", "saved.data"}) put(name, garbage);
+        const App& app = start();
+        EXPECT_EQ(engine.scenes.currentName(), sceneNames::home) << garbage;
+        EXPECT_EQ(app.config.game.openedLevelNum, 1) << garbage;
+        EXPECT_TRUE(isUuid(app.config.network.genHeaders().at("x-zivu-install_id"))) << garbage;
+    }
+}
+
+TEST_F(StartUp, TheLogoTakesEveryTouchUntilTheHomeSceneHasTakenItDown) {
+    const Handle<Logo> logo = start().logo;
+    wait(500ms);
+    ASSERT_TRUE(logo);
+    bool reached = false;
+    const Subscription behind = engine.scenes.stage().add<TouchArea>(engine.viewport.visible()).touch.add([&](auto&) {
+        return reached = true;
+    });
+    tap({10, 10});
+    EXPECT_FALSE(reached);
+    EXPECT_EQ(logo->alpha(), 1);
+    EXPECT_TRUE(waitUntil([&] { return !logo; }, 1s));
+}
+
+class StartUpOnAndroid : public StartUp {
+protected:
+    StartUpOnAndroid() : StartUp([](Engine::Options& options) { options.platform = Platform::Android; }) {}
+};
+
+TEST_F(StartUpOnAndroid, ScenesAreClippedToTheSafeAreaAndAnyMomentIsGoodToEnd) {
+    const size_t objectsBefore = stage.objectCount();
+    engine.device.safeInsets.top = 100;
+    for (const int frames : {0, 5}) {
+        game.emplace(engine, LaunchSettings{});
+        step(frames);
+    }
+    const App& app = start();
+    EXPECT_THAT(engine.scenes.stage().localToContent(), IsAt(0, 0));
+    EXPECT_NEAR(engine.scenes.stage().parent()->parent()->contentBounds().yMin, app.screen.T, 1e-6);
+    EXPECT_TRUE(engine.input.key.emit(Key::Back));
+
+    game.reset();
+    wait(2s);
+    EXPECT_EQ(stage.objectCount(), objectsBefore);
+}
+
+}  // namespace
+}  // namespace tw::test

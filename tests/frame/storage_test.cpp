@@ -1,0 +1,118 @@
+#include <nlohmann/json.hpp>
+
+#include "frame/storage/data_manager.h"
+#include "frame/storage/zip_utility.h"
+#include "runtime/io/digest.h"
+#include "support/app_test.h"
+
+namespace tw::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Storage : public AppTest {
+protected:
+    void refuse(Files::Change refused) {
+        engine.files.setChangeGuard(
+            [=](Files::Change change, const FilePath&) { return change == refused ? failure("disk full") : Status(); });
+    }
+
+    const DataStore& data = app.data;
+};
+
+TEST_F(Storage, AFailedSaveSaysSoAndKeepsTheOldValue) {
+    ASSERT_TRUE(data.save("count", 7));
+    for (const auto change : {Files::Change::Write, Files::Change::Rename}) {
+        refuse(change);
+        EXPECT_FALSE(data.save("count", 1234));  // cut short, that would still be a number
+        EXPECT_FALSE(DataManager(data).save("count", 1234));
+    }
+    engine.files.setChangeGuard({});
+    EXPECT_FALSE(data.save("count", false));
+
+    EXPECT_EQ(data.read("count"), "7");
+    EXPECT_FALSE(app.fileUtil.exists("count@tmp"));
+    EXPECT_THAT(engine.desktop.alerts(), IsEmpty());
+}
+
+TEST_F(Storage, ASaveThatCannotMakeItsFileShowsAnAlert) {
+    EXPECT_FALSE(DataManager(data).save("data/car/data.json", 1));
+    EXPECT_FALSE(data.save("data/car/data.json", 1));
+    ASSERT_EQ(engine.desktop.alerts().size(), 1);
+    EXPECT_EQ(engine.desktop.alerts()[0].message, "Not enough storage.");
+}
+
+TEST_F(Storage, AMissingFileIsMadeAndADamagedOneIsLeftAlone) {
+    EXPECT_EQ(data.load("list", Json::array()), Json::array());
+    EXPECT_EQ(data.read("list"), "[]");
+    EXPECT_EQ(data.load("nothing"), Json::object());
+    EXPECT_FALSE(app.fileUtil.exists("nothing"));
+
+    for (const char* damaged : {"", "[1,", "false", "null", "12", R"({"a":1})"}) {
+        writeDocument("list", damaged);
+        EXPECT_EQ(data.load("list", Json::array({5})), Json::array({5})) << damaged;
+        EXPECT_FALSE(DataManager(data).load("list", Json::array())) << damaged;
+        EXPECT_EQ(data.read("list"), damaged);
+    }
+    writeDocument("list", "{}");
+    EXPECT_EQ(data.load("list", Json::array({5})), Json::array());
+}
+
+TEST_F(Storage, EveryDamagedListOfCarsIsKeptAside) {
+    for (const char* old : {"[{\"name\":", "[]", "17"}) {
+        writeDocument("saved.data", old);
+        EXPECT_TRUE(data.save("saved.data", Json::array({"new"})));
+    }
+    EXPECT_EQ(data.read("saved.data.damaged-1"), "[{\"name\":");
+    EXPECT_EQ(data.read("saved.data.damaged-2"), "17");
+    EXPECT_THAT(data.loadTexts("saved.data"), ElementsAre("new"));
+}
+
+TEST_F(Storage, AMoveKeepsItsSourceUntilTheCopyStands) {
+    const FilePath source("a", Directory::Documents);
+    writeDocument("a", "car");
+    EXPECT_FALSE(app.fileUtil.move(source, {"missing/b", Directory::Documents}));
+    EXPECT_TRUE(app.fileUtil.move(source, source));
+    EXPECT_TRUE(app.fileUtil.move(source, {"b", Directory::Caches}));
+    EXPECT_FALSE(app.fileUtil.exists("a"));
+    EXPECT_EQ(data.read("b", Directory::Caches), "car");
+}
+
+TEST_F(Storage, MakesListsAndRemovesTrees) {
+    const FileUtil& files = app.fileUtil;
+    ASSERT_TRUE(files.makeDirP("/data/car/"));
+    writeDocument("data/car/x.tar.gz", "one\r\n\ntwo");
+    EXPECT_THAT(files.dirRecursive("data/").folders, ElementsAre("data", "data/car"));
+    EXPECT_THAT(files.dirRecursive("data/").files, ElementsAre("data/car/x.tar.gz"));
+    EXPECT_THAT(*files.readLines("data/car/x.tar.gz"), ElementsAre("one", "", "two"));
+    EXPECT_THAT(FileUtil::pathinfo("data/car/x.tar.gz"), testing::FieldsAre("data/car/", "x.tar.gz", "x", ".tar.gz"));
+    EXPECT_THAT(FileUtil::pathinfo("name"), testing::FieldsAre("", "name", "name", ""));
+
+    EXPECT_TRUE(files.removeDirRecursive("data", Directory::Documents, true));
+    EXPECT_THAT(*files.getFilesInDirectory("data"), IsEmpty());
+}
+
+TEST_F(Storage, ArchivesReportLaterThroughExactlyOneCallback) {
+    const FilePath archive("car.zip", Directory::Temporary);
+    const FilePath folder("out", Directory::Temporary);
+    std::vector<std::string> heard;
+    const auto unpacked = [&](const auto& names) { heard.push_back(names.at(0)); };
+    const auto blocked = [&] { heard.push_back("blocked"); };
+    writeDocument("data/car/data.json", "{}");
+
+    ZipUtility zip(app);
+    zip.uncompress({archive, folder}, unpacked, blocked);
+    zip.compress(
+        {archive, {{"data/car/data.json", Directory::Documents}}}, [&] { heard.push_back("packed"); }, blocked);
+    zip.uncompress({archive, folder}, unpacked, blocked);
+    EXPECT_THAT(heard, IsEmpty());
+    step();
+    EXPECT_THAT(heard, ElementsAre("blocked", "packed", "data.json"));
+
+    EXPECT_EQ(*calculateMD5(app, folder / "data.json"), md5Hex(LaunchSettings().digestPrefix + "{}"));
+    EXPECT_FALSE(calculateMD5(app, folder / "missing"));
+}
+
+}  // namespace
+}  // namespace tw::test
