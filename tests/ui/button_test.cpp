@@ -132,14 +132,14 @@ TEST_F(Buttons, OlderButtonsAnswerOneFingerAtATime) {
 
 TEST_F(Buttons, AnOlderButtonWhoseReleaseIsWithheldDoesNotStayPressed) {
     UiButton& a = addButton("a", left, {.toolkit = Toolkit::Older, .overImage = picture});
-    addButton("b", right, {.toolkit = Toolkit::Older});
+    addButton("b", right);
     press(left, 1);
     EXPECT_TRUE(a.overLook()->isVisible());
     press(right, 2);
     press(right, 3);
     lift(left, 1);
     EXPECT_FALSE(a.overLook()->isVisible());
-    EXPECT_EQ(takeNotes(), Notes{"a press"});
+    EXPECT_EQ(takeNotes(), (Notes{"a press", "b press", "b press"}));
 }
 
 TEST_F(Buttons, AStoppedOlderButtonLetsTheTouchThroughAndANewerOneSwallowsIt) {

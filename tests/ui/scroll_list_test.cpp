@@ -69,9 +69,10 @@ TEST_F(ScrollList, TheCallersHandlerGetsAMadeUpStartAndThenTheRealFinger) {
 }
 
 TEST_F(ScrollList, ASidewaysStrokeScrollsAndNeverPullsOut) {
+    row.setX(-100);
     lift(stroke(onThirdItem, {{-90, -40}, {-200, 0}, {0, -300}, {0, -300}}));
     wait(1s);
-    EXPECT_DOUBLE_EQ(row.x(), startBound - 200);
+    EXPECT_DOUBLE_EQ(row.x(), -300);
     EXPECT_FALSE(made);
 }
 

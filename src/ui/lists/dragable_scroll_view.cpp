@@ -12,6 +12,7 @@ DragableScrollView::DragableScrollView(Parent parent, App& app, Options options)
       scroller_(app.engine.timers, app.engine.tweens, *this, options.direction, options.padding),
       handleGroup_(add<Group>()),
       frame_(add<DebugFrame>(options.size)) {
+    add<TouchArea>(options.size).toBack();
     // The finger's end may go elsewhere: to the item that it was handed to, or wherever a lost focus sends it.
     app.engine.input.afterTouch.add(*this, [this](const TouchEvent& event) {
         if (event.isOver() && gesture_ && gesture_->id == event.id) endGesture();
@@ -82,8 +83,7 @@ void DragableScrollView::addEvent() {
         if (item && !(isLocked_ && isLocked_(*item))) listenTo(*item);
     }
     if (hasReadyContent_) resetBounds();
-    stripListener_ = app_.touchRecord.addFunctionListener(
-        handleGroup(), [this](const TouchEvent& event) { return touchStrip(event); });
+    addTableViewTouchListener(Handling::Scroll);
 }
 
 void DragableScrollView::resetBounds() {

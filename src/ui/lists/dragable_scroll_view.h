@@ -33,6 +33,9 @@ public:
     /// Where the strip travels when it rolls in: `Right` and `Bottom` go from the end to the start.
     enum class Roll { Right, Bottom, Left, Top };
 
+    /// What the moving group does with its touches: scroll and pull out, or only report their ends.
+    enum class Handling { Scroll, PencilView };
+
     DragableScrollView(Parent parent, App& app, Options options);
 
     /// Makes a ready group the moving one. `items` lie anywhere inside it. Place the group, then call `render`.
@@ -44,6 +47,9 @@ public:
     /// Builds the items if that is the list's job, takes the strip's position as its rest, and starts to listen.
     /// It also puts an invisible pad behind the items, into the moving group.
     void render();
+    /// Replaces the moving group's touch handling. `callback` gets the moves of a horizontal list that scrolls, or
+    /// the ends of a pencil view's touches.
+    void addTableViewTouchListener(Handling handling, std::function<void(const TouchEvent&)> callback = {});
 
     /// Makes the object that takes over a finger pulled out of an item, at the origin of any group; null refuses.
     void attachNewCardRender(std::function<DisplayObject*(DisplayObject& item)> maker);

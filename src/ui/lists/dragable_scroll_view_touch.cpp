@@ -22,6 +22,19 @@ constexpr Milliseconds flyBackTime = 200ms;
 
 }  // namespace
 
+void DragableScrollView::addTableViewTouchListener(Handling handling, std::function<void(const TouchEvent&)> callback) {
+    const auto listener = [this, handling, callback = std::move(callback)](const TouchEvent& event) {
+        if (handling == Handling::PencilView) {
+            if (callback && event.phase == TouchPhase::Ended) callback(event);
+            return false;
+        }
+        if (onAllTouchCallback_) onAllTouchCallback_(event);
+        if (callback && event.phase == TouchPhase::Moved && direction_ == Direction::Horizontal) callback(event);
+        return touchStrip(event);
+    };
+    stripListener_ = app_.touchRecord.addFunctionListener(handleGroup(), listener);
+}
+
 bool DragableScrollView::touchItem(DisplayObject& item, const TouchEvent& event) {
     if (!isDragable()) return false;
     if (!gesture_) {
@@ -38,8 +51,6 @@ bool DragableScrollView::touchItem(DisplayObject& item, const TouchEvent& event)
 }
 
 bool DragableScrollView::touchStrip(const TouchEvent& event) {
-    if (onAllTouchCallback_) onAllTouchCallback_(event);
-
     if (event.phase == TouchPhase::Began) {
         if (!gesture_) {
             gesture_ = {event.id, event.position};
@@ -84,7 +95,9 @@ void DragableScrollView::endGesture() {
     const Gesture ended = *std::exchange(gesture_, std::nullopt);
     focusChild(handleGroup()) = nullptr;
     app_.engine.input.clearFocus(ended.id);
-    if (isScrollable() && ended.decision != Decision::DragOut) scroller_.release();
+    if (!isScrollable() || ended.decision == Decision::DragOut) return;
+    if (direction_ == Direction::Vertical) app_.log.debug("speed: {}", scroller_.speed());
+    scroller_.release();
 }
 
 void DragableScrollView::pullOut(DisplayObject& item, const TouchEvent& event) {

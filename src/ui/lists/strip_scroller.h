@@ -28,6 +28,7 @@ public:
     void drag(double step);
     /// The finger has gone: flings on, or bounces back from beyond an end.
     void release();
+    double speed() const { return speed_; }
 
     /// Slides from one end to the other, along `axis`.
     void roll(Direction axis, bool towardsStart, Milliseconds delay, Milliseconds time, Callback onComplete);
