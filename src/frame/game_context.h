@@ -35,6 +35,7 @@ public:
     TimerManager timerMgr;
     TransitionManager transMgr;
     Signal<> signals;
+    std::string name;  ///< the prefix of its roles' sound ids; without one they are silent
     bool paused = false;
 };
 

@@ -8,7 +8,7 @@
 
 #include "frame/log/logger.h"
 #include "runtime/display/group.h"
-#include "runtime/display/image_rect.h"
+#include "runtime/display/sprite.h"
 #include "runtime/render/graphics.h"
 
 namespace tw::inline frame {
@@ -47,6 +47,9 @@ public:
     ImageRect& createSingleImageFromSheet(Group& parent, std::string_view frameName, const std::string& sheetPath);
     /// The same by the path of the record, in any directory, and with nothing cached.
     ImageRect& createImageFrame(Group& parent, std::string_view frameName, const FilePath& record) const;
+    /// An animated image by name. The game has none, so callers fall back on their still picture.
+    Sprite* createImage(Group& /*parent*/, std::string_view /*name*/) const { return nullptr; }
+
     /// Lets go of the cached sheets; images that show them keep them.
     void clearLazyLoadedImageSheet() { sheets_.clear(); }
 
