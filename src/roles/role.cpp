@@ -13,12 +13,17 @@ SpineLoader::Manager createdSpineObject(App& app, Group& parent, std::string_vie
 }
 
 Role::Role(Parent parent, GameContext& ctx, std::string_view rolePathName, double scale)
-    : Group(parent), ctx_(ctx), spineInfo_(createdSpineObject(ctx.app, *this, rolePathName)) {
+    : Group(parent), ctx_(ctx), spineInfo_(createdSpineObject(ctx.app, *this, rolePathName)), model_(attach<RoleModel>(ctx)) {
     setVisible(false);
     spine().mixAll();
     scaleBy(scale);
     // Measured on the screen but applied within the role, so it centres exactly only under a parent at rest.
     spine().translate(-contentBounds().center());
+}
+
+// Ahead of the skeleton, which an action or a state may still want as it ends.
+void Role::onRemove() {
+    if (model_) model_->destroyRole();
 }
 
 void Role::playAnim(std::string_view animName, PlayAnimationOptions options) {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "frame/game_context.h"
+#include "roles/role_model.h"
 #include "roles/spine_loader.h"
 
 namespace tw::roles {
@@ -16,6 +16,8 @@ class Role : public Group {
 public:
     Role(Parent parent, GameContext& ctx, std::string_view rolePathName, double scale = 1);
 
+    /// Its action queue and state machine.
+    RoleModel& model() const { return *model_; }
     SpineObject& spine() const { return *spineInfo_.role; }
     /// Drives the skeleton: stop it while nobody can see the role.
     SpineCreator& creator() const { return *spineInfo_.creator; }
@@ -26,12 +28,15 @@ public:
     void resetAnim(int track = 0) { AnimationPlayer::reset(spine(), track); }
 
 private:
+    void onRemove() override;
+
     /// Answers whether it was one of the role's own.
     bool handleEvent(const AnimationEvent& event);
     void playSound(std::string_view choices) const;
 
     Handle<GameContext> ctx_;
     SpineLoader::Manager spineInfo_;
+    Handle<RoleModel> model_;
 };
 
 }  // namespace tw::roles
