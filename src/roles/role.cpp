@@ -13,7 +13,10 @@ SpineLoader::Manager createdSpineObject(App& app, Group& parent, std::string_vie
 }
 
 Role::Role(Parent parent, GameContext& ctx, std::string_view rolePathName, double scale)
-    : Group(parent), ctx_(ctx), spineInfo_(createdSpineObject(ctx.app, *this, rolePathName)), model_(attach<RoleModel>(ctx)) {
+    : Group(parent),
+      ctx_(ctx),
+      spineInfo_(createdSpineObject(ctx.app, *this, rolePathName)),
+      model_(attach<RoleModel>(ctx)) {
     setVisible(false);
     spine().mixAll();
     scaleBy(scale);

@@ -11,8 +11,8 @@
 
 namespace tw::roles {
 
-/// Makes any display object an actor of a game, with an action queue and a state machine: `role.attach<RoleModel>(ctx)`.
-/// Its actions and states are handed the model, and so reach the object and the context.
+/// Makes any display object an actor of a game, with an action queue and a state machine:
+/// `role.attach<RoleModel>(ctx)`. Its actions and states are handed the model, and so reach the object and the context.
 class RoleModel : public Attachment {
 public:
     RoleModel(DisplayObject& role, GameContext& ctx) : Attachment(role), ctx(ctx), actionMgr(ctx.app) {}
@@ -44,7 +44,9 @@ public:
     void addStateEvents(std::span<const StateMachine::Rule> events) {
         for (const auto& [name, from, to] : events) fsm.addEvent(name, from, to);
     }
-    auto doStateEvent(std::string_view name, StateMachine::Args args = {}) { return fsm.doEvent(name, std::move(args)); }
+    auto doStateEvent(std::string_view name, StateMachine::Args args = {}) {
+        return fsm.doEvent(name, std::move(args));
+    }
 
     void destroyRole() { detach(); }
 

@@ -134,8 +134,9 @@ SpineCreator::ImageHook skinDresser(App& app, std::string skinDir) {
 void createShadow(const std::string& roleName, const SlotAttachment& attachment, SlotImage& image) {
     constexpr double spread = 50;
     if (!castsShadow(attachment, image)) return;
-    image.tiedShadow = image.add<ImageRect>(FilePath(fmt::format("{}{}/shadows/{}.png", maskBase, roleName, attachment.name)),
-                                            Size{attachment.size.width + spread, attachment.size.height + spread});
+    image.tiedShadow =
+        image.add<ImageRect>(FilePath(fmt::format("{}{}/shadows/{}.png", maskBase, roleName, attachment.name)),
+                             Size{attachment.size.width + spread, attachment.size.height + spread});
 }
 
 void createShadowBySpriteSheet(App& app, const std::string& roleName, const SlotAttachment& attachment,

@@ -12,9 +12,12 @@ TEST_F(OutlineEffects, ChangeColourEverySecond) {
         Milliseconds time;
         Color overBlack;
     } cases[] = {
-        {"outline", 500ms, {1, 0, 0}},         {"colored_outline", 500ms, {0.5, 0.4, 0.4}},
-        {"outline", 1s, {0.55, 0.55, 0.55}},   {"colored_outline", 1s, {0.2, 1, 0.2}},
-        {"outline", 2500ms, {1, 0, 0}},        {"colored_outline", 2500ms, {0.157, 0.835, 0.835}},
+        {"outline", 500ms, {1, 0, 0}},
+        {"colored_outline", 500ms, {0.5, 0.4, 0.4}},
+        {"outline", 1s, {0.55, 0.55, 0.55}},
+        {"colored_outline", 1s, {0.2, 1, 0.2}},
+        {"outline", 2500ms, {1, 0, 0}},
+        {"colored_outline", 2500ms, {0.157, 0.835, 0.835}},
         {"time_dependent_color", 3s, {0.4, 0.4, 0.4}},
     };
     engine.graphics.setClearColor(Color::black());

@@ -10,9 +10,12 @@ namespace {
 TEST(SkeletonNames, ChooseTheFormAndTheFolder) {
     using enum SkeletonForm;
     const std::tuple<const char*, SkeletonForm, const char*> cases[] = {
-        {"airscrew1", Custom, "airscrew1"},         {"light/green", Resource, "light/green"},
-        {"dog/course_dog", Resource, "dog/course_dog"}, {"outline/a/b/c", Outline, "a/b/c"},
-        {"thumb/a/b", Thumbnail, "a/b"},            {"select/a/b", Select, "a/b"},
+        {"airscrew1", Custom, "airscrew1"},
+        {"light/green", Resource, "light/green"},
+        {"dog/course_dog", Resource, "dog/course_dog"},
+        {"outline/a/b/c", Outline, "a/b/c"},
+        {"thumb/a/b", Thumbnail, "a/b"},
+        {"select/a/b", Select, "a/b"},
         {"outline/data/dog_big_dog_17", Document, "dog/big_dog"},
     };
     for (const auto& [name, form, folder] : cases) {
@@ -39,10 +42,12 @@ TEST(ComponentLayouts, GiveEachPieceItsImageOffsetAndSettings) {
     const FilePath file = test::document("bogie/export/psd.json");
     const auto load = [&](const std::string& attachment) {
         disk.files.makeFolder(file.parent()).value();
-        disk.files.write(file, fmt::format(R"({{"skeleton": {{"config": "comp;wheel_scale=0.8;m=steel"}},
+        disk.files
+            .write(file, fmt::format(R"({{"skeleton": {{"config": "comp;wheel_scale=0.8;m=steel"}},
             "slots": [{{"name": "{0}", "attachment": "{1}"}}],
             "skins": {{"default": {{"{0}": {{"{1}": {{"y": 10}}}}}}}}}})",
-                                           "wheel1;attach=a,b_c;link=a_b;m=wood;k=v=w", attachment)).value();
+                                     "wheel1;attach=a,b_c;link=a_b;m=wood;k=v=w", attachment))
+            .value();
         return SpineJsonImporter::load(disk.files, file);
     };
     EXPECT_FALSE(SpineJsonImporter::load(disk.files, file));

@@ -94,9 +94,10 @@ TEST_F(RoleEvents, ShowFadeAndReachTheCaller) {
     std::vector<std::string> heard;
     role.playAnim("act", {.trackIndex = 1,
                           .onComplete = [&] { heard.emplace_back("done"); },
-                          .onEvent = [&](int track, const AnimationEvent& event) {
-                              heard.push_back(fmt::format("{} on {}", event.name, track));
-                          }});
+                          .onEvent =
+                              [&](int track, const AnimationEvent& event) {
+                                  heard.push_back(fmt::format("{} on {}", event.name, track));
+                              }});
     role.spine().addAnimationByName(1, "rest", true);
     EXPECT_FALSE(role.isVisible());
     wait(600ms);

@@ -9,7 +9,9 @@ namespace {
 
 /// The boundary counts as inside.
 bool liesIn(Vec2 point, const Triangle& triangle) {
-    const auto onSameSide = [point](Vec2 corner, Vec2 a, Vec2 b) { return turn(a, b, point) * turn(a, b, corner) >= 0; };
+    const auto onSameSide = [point](Vec2 corner, Vec2 a, Vec2 b) {
+        return turn(a, b, point) * turn(a, b, corner) >= 0;
+    };
     const auto& [p, q, r] = triangle;
     return onSameSide(p, q, r) && onSameSide(q, p, r) && onSameSide(r, p, q);
 }

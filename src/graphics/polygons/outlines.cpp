@@ -32,7 +32,8 @@ std::optional<Knot> readKnot(const Json& knot) {
 
 Vec2 pointBetween(const Knot& from, const Knot& to, double t) {
     const double u = 1 - t;
-    return u * u * u * from.anchor + 3 * t * u * u * from.outgoing + 3 * t * t * u * to.incoming + t * t * t * to.anchor;
+    return u * u * u * from.anchor + 3 * t * u * u * from.outgoing + 3 * t * t * u * to.incoming +
+           t * t * t * to.anchor;
 }
 
 std::string replaceAll(std::string text, std::string_view what, std::string_view with) {
@@ -82,7 +83,8 @@ Outline genOutlineByImage(App& app, const std::string& filePath, double coarsene
 
     const std::string pathFile = pathFileOf(filePath);
     app.log.debug("{}", pathFile);
-    return {app.engine.files.isFile(pathFile) ? genOutlineByPSD(app, pathFile, scale) : centeredRectangle(*size), *size};
+    return {app.engine.files.isFile(pathFile) ? genOutlineByPSD(app, pathFile, scale) : centeredRectangle(*size),
+            *size};
 }
 
 Outline genOutlineBySprite(App& app, const std::string& framePath, double coarseness, double scale) {
