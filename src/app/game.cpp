@@ -15,7 +15,7 @@ Game::~Game() {
 
 void Game::start(Handle<Logo> logo) {
     App& app = app_.emplace(engine_, settings_);
-    app.logo = std::move(logo);
+    app.logo = logo_ = std::move(logo);
     addScenes(app.scenes);
     if (app.log.getDebugMode()) showMemoryUsageOnScreenTop(app);
 

@@ -15,6 +15,8 @@ public:
 
     /// Null for the first moments of the splash.
     App* app() { return app_ ? &*app_ : nullptr; }
+    /// The logo has faded, and the first scene takes touches.
+    bool isSplashOver() const { return app_ && !logo_; }
 
 private:
     void start(Handle<Logo> logo);
@@ -22,6 +24,7 @@ private:
     Engine& engine_;
     LaunchSettings settings_;
     Splash splash_;
+    Handle<Logo> logo_;
     std::optional<App> app_;
 };
 

@@ -69,6 +69,9 @@ public:
     /// Advances the game by `stepTime`.
     void step();
 
+    /// Draws the stage into the window, without showing it yet.
+    void draw() { graphics.draw(stage, window.pixelSize()); }
+
     /// Tells the game of an event of its life. Suspending cancels live touches.
     void announce(AppEvent event);
     bool isSuspended() const { return suspended_; }

@@ -15,7 +15,7 @@ constexpr std::string_view puppet = R"({
             {"name": "name_arm-1_name_wing_wheel_1_odd", "bone": "arm", "attachment": "arm"}],
   "skins": {"default": {"name_trunk_body_1": {"trunk": {}}, "name_arm-1_name_wing_wheel_1_odd": {"arm": {}}}},
   "animations": [
-    {"name": "shrink", "bones": {"arm": {"scale": [{"time": 0.1, "x": 0, "y": 0}, {"time": 0.2, "x": 2, "y": 2}]}}},
+    {"name": "shrink", "bones": {"arm": {"scale": [{"x": 0, "y": 0, "curve": "step"}, {"time": 0.15, "x": 2, "y": 2}]}}},
     {"name": "swap", "drawOrder": [{"slots": ["name_arm-1_name_wing_wheel_1_odd", "name_trunk_body_1"]}]},
     {"name": "blink", "slots": {"name_trunk_body_1": {"attachment": [{}, {"time": 0.1, "name": "trunk"}]}}}]
 })";

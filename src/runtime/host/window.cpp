@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
@@ -134,7 +135,8 @@ std::optional<double> Window::dotsPerInch() const {
 }
 
 void Window::present() {
-    SDL_GL_SwapWindow(window_);
+    // With nothing to swap, nothing else would make the driver draw what it has queued.
+    headless_ ? glFinish() : SDL_GL_SwapWindow(window_);
 }
 
 void Window::setIcon(PixelSize size, std::span<const unsigned char> rgba) {

@@ -1,0 +1,45 @@
+#include <cstdio>
+#include <vector>
+
+#include "app/game.h"
+#include "app/options.h"
+#include "runtime/host/event_loop.h"
+
+namespace tw::app {
+namespace {
+
+void play(const Options& options) {
+    Engine engine(engineOptions(options));
+    if (const auto icon = engine.graphics.loadBitmap("Icon-xxhdpi.png"))
+        engine.window.setIcon(icon->size(), icon->bytes());
+    const Game game(engine, launchSettings(options));
+    runEventLoop(engine);
+}
+
+int run(std::span<const std::string_view> arguments) {
+    const auto options = parseOptions(arguments);
+    if (!options) {
+        printLine("tumblewheels: {}", options.error().reason);
+        return usageError;
+    }
+    if (options->help) {
+        fmt::print("Build a toy car and drive it.\n\nusage: tumblewheels [options]\n{}", optionsHelp());
+    } else if (options->version) {
+        fmt::print("Tumblewheels {}\n", gameVersion());
+    } else {
+        play(*options);
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace tw::app
+
+int main(int argc, char** argv) {
+    try {
+        return tw::app::run(std::vector<std::string_view>(argv + 1, argv + argc));
+    } catch (const std::exception& error) {
+        tw::printLine("tumblewheels: {}", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,41 @@
+#include "runtime/host/frame_pacer.h"
+#include "support/engine_test.h"
+
+namespace tw::test {
+namespace {
+
+using Host = EngineTest;
+
+TEST(FramePacing, GivesSixtyStepsASecondAtAnyDisplayRate) {
+    for (const int rate : {30, 50, 60, 75, 144}) {
+        FramePacer pacer;
+        int steps = 0;
+        for (int frame = 0; frame < 10 * rate; ++frame) steps += pacer.stepsDue(1000.0ms / rate);
+        EXPECT_EQ(steps, 600) << rate;
+    }
+}
+
+TEST(FramePacing, RidesOutJitterAndLetsAStallGo) {
+    FramePacer pacer;
+    for (int frame = 0; frame < 100; ++frame) ASSERT_EQ(pacer.stepsDue(stepTime + (frame % 2 ? 1ms : -1ms)), 1);
+    EXPECT_EQ(pacer.stepsDue(5s), FramePacer::maxCatchUp);
+    EXPECT_EQ(pacer.stepsDue(0ms), 0);
+}
+
+TEST_F(Host, PhotosNeverReplaceEachOther) {
+    const FilePath picture{"car.png", Directory::Temporary};
+    ASSERT_TRUE(engine.files.write(picture, "pixels"));
+    EXPECT_TRUE(engine.desktop.saveToPhotoLibrary(picture));
+    EXPECT_TRUE(engine.desktop.saveToPhotoLibrary(picture));
+    EXPECT_FALSE(engine.desktop.saveToPhotoLibrary({"missing.png", Directory::Temporary}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch / "photos"), {}), 2);
+}
+
+TEST_F(Host, OnlyWebAddressesAreOpened) {
+    for (const char* address : {"file:///etc/passwd", "--help", "javascript:x", "http://a b", ""}) {
+        EXPECT_EQ(engine.desktop.openUrl(address).error().reason, "only web addresses can be opened") << address;
+    }
+}
+
+}  // namespace
+}  // namespace tw::test
