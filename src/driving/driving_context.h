@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "frame/game_context.h"
 #include "runtime/display/group.h"
 
@@ -8,6 +11,8 @@ class Vehicle;
 }
 
 namespace tw::driving {
+
+class LevelEventListener;
 
 /// What a level may ask of the camera that follows the car.
 class RunCamera {
@@ -62,6 +67,10 @@ public:
     Handle<Group> grounds;  ///< the layer that the car drives in
     Handle<Group> uiView;   ///< lies over the level, in screen units
     Handle<Group> cloud1;
+
+    // For a game that talks to its levels.
+    LevelEventListener* game = nullptr;
+    std::map<std::string, std::string, std::less<>> variables;  ///< what "$name" stands for in a behaviour string
 };
 
 }  // namespace tw::driving

@@ -25,6 +25,13 @@ public:
 
     /// Null for an object that is no piece of a level.
     static LevelObject* of(const DisplayObject& object) { return object.attachment<LevelObject>(); }
+    /// For messages: "nil" for an object that is no piece of a level.
+    static std::string uniqueNameOf(const DisplayObject& object) {
+        return of(object) ? of(object)->zcUniqueName : "nil";
+    }
+
+    /// What a designer knows it by.
+    const std::string& label() const { return name.empty() ? zcUniqueName : name; }
 
     std::string name;  ///< the sprite name, in a build level
     std::string zcUniqueName;

@@ -1,0 +1,23 @@
+#include "driving/actions/action.h"
+
+#include "driving/actions/catalogue.h"
+#include "driving/level_object.h"
+
+namespace tw::driving {
+
+Action::Action(const ActionScope& scope, const ActionPiece& piece) : timerMgr_(scope.ctx.timerMgr) {
+    require(scope.target, "property target cannot be nil");
+    ActionKind* const kind = actionNamed(piece.name);
+    require(kind, "action name {} not exists, target={}", piece.name, LevelObject::uniqueNameOf(*scope.target));
+
+    Properties properties(piece.properties, scope.ctx.variables);
+    work_ = kind(scope, properties);
+    delay_ = properties.time("delay", {0, 10000});
+}
+
+void Action::execute() {
+    if (delay_ == 0ms) return work_();
+    timerMgr_.setTimeout(delay_, whileAlive([this] { work_(); }));
+}
+
+}  // namespace tw::driving
