@@ -32,7 +32,7 @@ protected:
     /// The drive speed from which pipes fire and stacks smoke.
     static constexpr double workingSpeed = 50;
 
-    /// Takes the part's position.
+    /// Takes the part's position and scale, but is never upside down.
     Equipment(Parent parent, EquipAnimation animation, const PartView& part);
 
     virtual void onStart() = 0;

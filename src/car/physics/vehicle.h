@@ -22,6 +22,9 @@ inline constexpr double physicsScale = 60;
 /// Divides the scenes' gravity and the cars' impulses.
 inline constexpr double RATE = physicsScale / 128;
 
+inline constexpr double bodyAngularDamping = 3;
+inline constexpr double wheelAngularDamping = 17.5;
+
 /// A car that runs: a body, a chassis welded to it and sprung wheels, and all that a finger or a level can do to them.
 /// A subclass builds those members. The group itself stays on its parent's origin, so that the members' coordinates
 /// are those of the physics world; the car is moved by `setPosition(x, y)`. Whatever needs bodies does nothing while
@@ -180,7 +183,6 @@ private:
     bool underControl_ = true;
     bool speedUp_ = false;
     bool broken_ = false;
-    bool focused_ = false;
     Timer turnTimer_;
     Timer stopCheckTimer_;
 

@@ -1,11 +1,11 @@
 #include "runtime/physics/solid_shapes.h"
 
 #include <algorithm>
-#include <ranges>
 #include <span>
-#include <tuple>
 
 #include <box2d/box2d.h>
+
+#include "runtime/physics/convex_hull.h"
 
 namespace tw::inline runtime {
 
@@ -22,37 +22,6 @@ constexpr double thinnestShare = 1e-5;
 
 bool isNear(Vec2 point) {
     return point.length() < farthestPoint;
-}
-
-/// One side of the hull of sorted points, without its last point.
-void appendHullSide(std::ranges::range auto&& sorted, std::vector<Vec2>& hull) {
-    const size_t start = hull.size();
-    const auto turnsOutwards = [&](Vec2 next) {
-        const Vec2 from = hull[hull.size() - 2];
-        return cross(hull.back() - from, next - from) > 0;
-    };
-    for (const Vec2 point : sorted) {
-        while (hull.size() >= start + 2 && !turnsOutwards(point)) hull.pop_back();
-        hull.push_back(point);
-    }
-    hull.pop_back();
-}
-
-/// Wound as the solver wants it, with corners that nearly coincide made one.
-std::vector<Vec2> convexHull(std::vector<Vec2> points) {
-    std::ranges::sort(points, {}, [](Vec2 point) { return std::tuple(point.x, point.y); });
-    std::vector<Vec2> hull;
-    appendHullSide(points, hull);
-    appendHullSide(points | std::views::reverse, hull);
-
-    const auto coincide = [](Vec2 a, Vec2 b) { return distance(a, b) < shortestSide; };
-    std::vector<Vec2> corners;
-    for (const Vec2 corner : hull) {
-        if (corners.empty() || !(coincide(corner, corners.back()) || coincide(corner, corners.front()))) {
-            corners.push_back(corner);
-        }
-    }
-    return corners;
 }
 
 /// Fills the shape in by hand: the solver's own set-up asserts where this answers null.
@@ -115,7 +84,7 @@ struct SolidMaker {
 
         // A fan about the first corner, each piece with as many corners as the solver allows.
         Solids pieces;
-        for (std::vector<Vec2> rest = convexHull(std::move(points)); rest.size() >= 3;) {
+        for (std::vector<Vec2> rest = convexHull(std::move(points), shortestSide); rest.size() >= 3;) {
             const auto taken = std::min<std::ptrdiff_t>(std::ssize(rest), b2_maxPolygonVertices);
             if (auto piece = convexPiece(std::span(rest).first(taken))) pieces.push_back(std::move(piece));
             rest.erase(rest.begin() + 1, rest.begin() + taken - 1);
