@@ -35,9 +35,11 @@ struct PartRecord {
     Vec2 scale{1, 1};
     double rotation = 0;
     std::optional<Vec2> anchor;
-    Size wh;  ///< before scaling
+    Size wh;  ///< before scaling; 0 x 0 when the document does not say
     Size contentWH;
     std::optional<StoredCell> gridId;
+
+    bool isOnGrid() const { return blockType == BlockType::Block && gridId; }
 
     friend bool operator==(const PartRecord&, const PartRecord&) = default;
 };

@@ -40,6 +40,8 @@ public:
     /// The id has no signs, so a point left of or above the origin shares its record with its mirror image, and the
     /// centre is that of whichever was asked for first.
     const GridCell& gridInPosition(Vec2 point);
+    /// The cell just inside a brick's bottom-left corner, which gives the brick its `gridId`.
+    const GridCell& gridInsideCorner(Vec2 bottomLeft);
     const GridCell& gridInIndex(GridId index) { return genGrid(getGridPostionInIndex(index), index); }
     /// Makes the record of every cell whose centre lies in the area that starts at the origin.
     void cacheGrids(Size area);

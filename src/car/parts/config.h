@@ -23,8 +23,6 @@ class Config {
 public:
     enum class Detail { Full, Thumb };
 
-    /// One cell of the grid before any grid scale, in design units.
-    static constexpr Size baseCell{40, 30};
     static constexpr double bgW = 1000;
     static constexpr double bgH = 750;
     static constexpr int subGridNumber = 2;  ///< half cells to a drawn cell, each way
@@ -37,7 +35,7 @@ public:
     explicit Config(App& app);
 
     const double realBlockW, realBlockH;
-    const double gridW, gridH;
+    const double gridW, gridH;  ///< one cell before any grid scale
     /// Whether a course hands out every part to be dragged beside the finger.
     const bool isCourseOffset;
     /// A dragged part that is smaller than this keeps the difference away from the finger.

@@ -66,6 +66,8 @@ public:
 
 private:
     void markForRemoval(std::string_view name) const;
+    /// Answers the names of the folders that would not go.
+    std::vector<std::string> removeUnlisted(const std::vector<std::string>& names) const;
 
     const Files& files_;
 };
