@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,9 +41,6 @@ public:
     const double offsetWidth, offsetHeight;
     const std::string bgImgPath;
     LockTable lockData;
-
-    /// Icon scales of the parts whose icons need one.
-    static std::map<std::string, Vec2, std::less<>> blockScaleInfo();
 
     /// The editor's working cell, 63 x 47 at the grid scale of the settings.
     Size halfCell() const;
