@@ -104,7 +104,7 @@ TEST(OldNames, BecomeCurrentOnes) {
 /// On a screen of the canvas's own shape, so that the board's origin is (0, 0).
 class Loading : public test::AppTest {
 protected:
-    Loading() : AppTest([](Engine::Options& options) { options.window.size = {512, 683}; }) {}
+    Loading() : AppTest({}, [](Engine::Options& options) { options.window.size = {512, 683}; }) {}
 
     std::vector<PartView*> open(std::string_view head, const std::vector<std::string>& parts) {
         return load(app, stage, documentOf(head, parts)).parts();

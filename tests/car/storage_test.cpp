@@ -21,11 +21,6 @@ FilePath inDocuments(std::string_view name) {
 
 class CarList : public test::AppTest {
 protected:
-    void put(std::string_view name, std::string_view text) {
-        ASSERT_TRUE(files.makeFolder(inDocuments(name).parent()));
-        ASSERT_TRUE(files.write(inDocuments(name), text));
-    }
-
     std::string textOf(std::string_view name) { return files.read(inDocuments(name)).valueOr(""); }
     std::vector<std::string> folders() { return files.list(inDocuments("data")).valueOr({}); }
 
@@ -40,7 +35,7 @@ protected:
 };
 
 TEST_F(CarList, KeepsWhatAChangeIsNotAbout) {
-    put("saved.data", R"([{"name":"a","id":"007","stars":[1]},17,{"name":"../b"},{"name":"c","id":7}])");
+    writeDocument("saved.data", R"([{"name":"a","id":"007","stars":[1]},17,{"name":"../b"},{"name":"c","id":7}])");
     EXPECT_THAT(listed(), ElementsAre("a", "c"));
     EXPECT_EQ(cars.findDownload(ServerId(Json(7)))->name, "c");
     EXPECT_EQ(cars.entries()[0].id->text(), "007");
@@ -56,7 +51,7 @@ TEST_F(CarList, KeepsWhatAChangeIsNotAbout) {
 
 TEST_F(CarList, OneThatDoesNotDecodeIsKeptAside) {
     for (const auto damaged : {R"([{"name":"a")", R"({"name":"b"})"}) {
-        put("saved.data", damaged);
+        writeDocument("saved.data", damaged);
         EXPECT_THAT(listed(), IsEmpty());
         ASSERT_TRUE(cars.add({.name = "new"}));
         EXPECT_THAT(listed(), ElementsAre("new"));
@@ -66,12 +61,12 @@ TEST_F(CarList, OneThatDoesNotDecodeIsKeptAside) {
 }
 
 TEST_F(CarList, OnlyTheFoldersOfRetiredCarsAreRemoved) {
-    for (const auto name : {"data/kept/x", "data/gone/x", "data/other/x"}) put(name, "");
-    put("saved.data", R"([{"name":"kept"}])");
+    for (const auto name : {"data/kept/x", "data/gone/x", "data/other/x"}) writeDocument(name, "");
+    writeDocument("saved.data", R"([{"name":"kept"}])");
     ASSERT_TRUE(cars.retire(".."));
     EXPECT_EQ(textOf("delete.data"), "");
 
-    put("delete.data", R"(["kept", "gone", "", "..", "other/x", "missing", 3])");
+    writeDocument("delete.data", R"(["kept", "gone", "", "..", "other/x", "missing", 3])");
     cars.removeRetired();
     EXPECT_THAT(folders(), ElementsAre("kept", "other"));
     EXPECT_TRUE(files.exists(inDocuments("data/other/x")));

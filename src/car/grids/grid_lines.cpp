@@ -1,7 +1,7 @@
 #include "car/grids/base_grid.h"
 #include "car/grids/hairline.h"
 #include "car/grids/numbered_grid.h"
-#include "graphics/lines/dotted_line.h"
+#include "graphics/dotted_line.h"
 #include "runtime/display/shapes.h"
 #include "runtime/display/stage.h"
 
@@ -23,7 +23,8 @@ void drawSolid(Group& parent, Vec2 from, Vec2 to) {
 }
 
 void drawDotted(Group& parent, Vec2 from, Vec2 to) {
-    DOTTED
+    parent.add<graphics::DottedLine>({.from = from,
+ .to = to, .segmentWidth = 10, .interpolation = 8, .strokeWidth = lineWidthIn(parent), .color = Color::grey(0, 0x77 / 255.0)});
 }
 
 /// Lines across the area, a cell apart and `shift` cells off its corner, until they have passed its far edges.

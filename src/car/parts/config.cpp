@@ -21,7 +21,7 @@ std::string pathIn(std::string_view folder, std::string_view name) {
 }
 
 double dragOffsetOn(const App& app) {
-    return app.platform.isTablet() ? 100 : 200;
+    return app.pf.isTablet() ? 100 : 200;
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ Config::Config(App& app)
       realBlockH(baseBlockHeight * app.screen.IPAD_PRO),
       gridW(designCell.width * app.screen.IPAD_PRO),
       gridH(designCell.height * app.screen.IPAD_PRO),
-      isCourseOffset(!app.platform.isTablet()),
+      isCourseOffset(!app.pf.isTablet()),
       offsetWidth(dragOffsetOn(app)),
       offsetHeight(dragOffsetOn(app)),
       bgImgPath(image("/scene/draw/grid.png")),
@@ -55,7 +55,7 @@ std::string Config::getBlockPath(std::string_view name) {
 }
 
 std::optional<Size> Config::registeredSize(std::string_view name) const {
-    return app_.images.findSize(getBlockPath(name));
+    return app_.images.getImageInfo(getBlockPath(name));
 }
 
 bool Config::isRegistered(std::string_view name) const {
@@ -105,7 +105,7 @@ Size Config::getBlockWH(std::string_view name, Size halfCell) const {
 }
 
 ImageRect& Config::createBlockOutline(Group& parent, std::string_view name) const {
-    return app_.images.newImage(parent, pathIn(image("/scene/draw/blocks_ext"), name));
+    return app_.images.newImageRect(parent, pathIn(image("/scene/draw/blocks_ext"), name));
 }
 
 PartView* Config::createBlockIcon2(Group& parent, std::string_view name) const {

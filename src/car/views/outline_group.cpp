@@ -13,7 +13,7 @@ OutlineGroup::OutlineGroup(Parent parent, App& app, const std::string& name)
       selectedOutline_(
           &add<ImageRect>(image().texture(), Size{image().width() + outlineWidth, image().height() + outlineWidth})) {
     selectedOutline_->toBack();
-    SHADER
+    selectedOutline_->setEffect(app.service<graphics::Shader>().filters.at("colored_outline"));
 }
 
 void OutlineGroup::scaleOutline() {

@@ -12,8 +12,9 @@ using roles::SpineJsonImporter;
 
 void addPiece(App& app, Carriage& carriage, std::string_view component, const SpineJsonImporter& layout,
               const SpineJsonImporter::Piece& attachment) {
-    const Size size = app.images.sizeOf(attachment.imageFile.name);
-    const PartPicture picture{*app.engine.graphics.loadTexture(attachment.imageFile), size};
+    const auto size = app.images.getImageInfo(attachment.imageFile.name);
+    require(size, "cannot find [{}] in image info data", attachment.imageFile.name);
+    const PartPicture picture{*app.engine.graphics.loadTexture(attachment.imageFile), *size};
     const bool isWheel = attachment.name.starts_with("wheel");
 
     auto& piece = carriage.add<ComponentPiece>(
