@@ -84,7 +84,7 @@ Result<std::string> commit(App& app, const Draft& draft) {
 
     list.discardUnlisted(entry.name);
     app.log.error("The car was not saved: {}", outcome.error().reason);
-    app.data.showStorageAlert();
+    app.engine.desktop.showAlert({.title = "!!", .message = "Not enough storage.", .buttons = {"Ok"}});
     return outcome.error();
 }
 
