@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "car/storage/saved_cars.h"
 #include "frame/text/ids.h"
 
 namespace tw::app {
@@ -18,15 +19,7 @@ void emptyTemporaryDirectory(App& app) {
 }
 
 void removeDeletedCars(App& app) {
-    const FilePath cars(storedFiles::carFolders, Directory::Documents);
-    for (const std::string& name : app.data.loadTexts(storedFiles::deletedCars)) {
-        // "" or ".." would take every car with it.
-        if (!isPlainName(name)) continue;
-        if (const Status removed = app.engine.files.removeTree(cars / name); !removed) {
-            app.log.error("{}", removed.error().reason);
-        }
-    }
-    app.data.save(storedFiles::deletedCars, Json::array());
+    car::SavedCars(app.engine.files).removeRetired();
 }
 
 }  // namespace tw::app

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "car/courses/course.h"
 #include "car/document/compatibility.h"
 #include "car/document/data_loader.h"

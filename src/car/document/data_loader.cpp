@@ -62,7 +62,7 @@ private:
 
 CarGroup& load(App& app, Group& parent, const CarDocument& document, LoadType type) {
     const auto& config = app.service<Config>();
-    const Board board{{app.screen.L, app.screen.T}, {config.gridW, config.gridH}, app.config.gridScale};
+    const Board board{{app.screen.L, app.screen.T}, {config.gridW, config.gridH}, app.config.game.gridScale};
     const DataLoader loader(app, type, document.gridVersion);
     const auto layout = layOutOnBoard(document, board, std::bind_front(&DataLoader::brickSize, &loader));
 

@@ -39,11 +39,11 @@ Config::Config(App& app)
       app_(app) {}
 
 Size Config::halfCell() const {
-    return halfCellOf({gridW, gridH}, app_.config.gridScale);
+    return halfCellOf({gridW, gridH}, app_.config.game.gridScale);
 }
 
 double Config::getBlockScale(std::optional<double> gridScale) const {
-    return gridScale.value_or(app_.config.gridScale) * gridW / realBlockW;
+    return gridScale.value_or(app_.config.game.gridScale) * gridW / realBlockW;
 }
 
 double Config::getWheelOrPasterScale() const {

@@ -41,7 +41,7 @@ PartRecord describe(PartView& part, BaseGrid& grids) {
 }
 
 Draft draftOf(const App& app, const SaveRequest& request) {
-    Draft draft{.document = {.gridScale = request.buildGroup.gridScale.value_or(app.config.gridScale),
+    Draft draft{.document = {.gridScale = request.buildGroup.gridScale.value_or(app.config.game.gridScale),
                              .gridOrigin = request.grids.origin()},
                 .replaces = request.replaces};
     for (PartView* part : request.buildGroup.parts()) draft.document.children.push_back(describe(*part, request.grids));
@@ -84,14 +84,14 @@ Result<std::string> commit(App& app, const Draft& draft) {
 
     list.discardUnlisted(entry.name);
     app.log.error("The car was not saved: {}", outcome.error().reason);
-    app.engine.desktop.showAlert({.title = "!!", .message = "Not enough storage.", .buttons = {"Ok"}});
+    app.data.showStorageAlert();
     return outcome.error();
 }
 
 /// Gives the car the width that it has in its "thumb.png".
 double bodyZoom(const App& app, const CarDocument& document, Size car) {
     const auto& thumb = document.imageWH.thumb;
-    const double pixelsPerUnit = thumb ? thumb->width / car.width : app.config.carScale;
+    const double pixelsPerUnit = thumb ? thumb->width / car.width : app.config.game.carScale;
     return std::min(pixelsPerUnit, largestBodyPixels / std::max(car.width, car.height)) / app.screen.RATIO;
 }
 
@@ -101,7 +101,7 @@ void saveToFile(App& app, const SaveRequest& request, SaveCallback callback) {
     require(request.buildGroup.parent(), "a car that was removed cannot be saved");
     const auto draft = std::make_shared<Draft>(draftOf(app, request));
     auto& portrait = request.buildGroup.parent()->add<Portrait>(app, draft->document);
-    portrait.setZoom(std::max(smallestZoom, app.config.carScale / app.screen.RATIO));
+    portrait.setZoom(std::max(smallestZoom, app.config.game.carScale / app.screen.RATIO));
 
     request.timerMgr.setTimeout(pause, portrait.whileAlive([draft, &portrait] {
         draft->document.imageWH.thumb = portrait.getSavedWH();

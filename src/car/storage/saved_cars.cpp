@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "car/storage/car_folder.h"
-#include "frame/storage/data_store.h"
 #include "runtime/base/console.h"
 
 namespace tw::car {
@@ -64,11 +63,11 @@ private:
 };
 
 StoredList savedList(const Files& files) {
-    return {files, storedFiles::savedCars};
+    return {files, "saved.data"};
 }
 
 StoredList deleteList(const Files& files) {
-    return {files, storedFiles::deletedCars};
+    return {files, "delete.data"};
 }
 
 auto isNamed(std::string_view name) {

@@ -80,7 +80,7 @@ CarGroup& loadExt(App& app, Group& parent, CarDocument document) {
     CarGroup& car = loadSimpleCar(app, parent, document, WheelDetail::Full);
     const Size size = car.size();
     const double fitting = std::max(gameCarSize.width / size.width, gameCarSize.height / size.height);
-    car.setScale(std::max(std::min(1.0, fitting), app.config.carScaleOld));
+    car.setScale(std::max(std::min(1.0, fitting), app.config.game.carScaleOld));
     car.setPosition(app.screen.center() - car.localBounds().center() * car.xScale());
     car.data = std::move(document);
     return car;
@@ -95,7 +95,7 @@ Result<Handle<CarGroup>> loadExt(App& app, Group& parent, const FilePath& file) 
 CarGroup& loadTileRover(App& app, Group& parent, const CarDocument& document, std::optional<Size> cell) {
     const auto& config = app.service<Config>();
     const Size brickCell =
-        cell.value_or(rounded(Size{config.gridW, config.gridH} * document.gridScale.value_or(app.config.gridScale)));
+        cell.value_or(rounded(Size{config.gridW, config.gridH} * document.gridScale.value_or(app.config.game.gridScale)));
 
     auto& car = parent.add<CarGroup>();
     car.gridScale = document.gridScale;

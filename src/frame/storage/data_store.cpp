@@ -8,10 +8,12 @@ namespace tw::inline frame {
 
 bool DataStore::save(std::string_view name, const Json& value, Directory directory) const {
     const Saved saved = store({name, directory}, value);
-    if (saved == Saved::NoRoom) {
-        desktop_.showAlert({.title = "!!", .message = "Not enough storage.", .buttons = {"Ok"}});
-    }
+    if (saved == Saved::NoRoom) showStorageAlert();
     return saved == Saved::Yes;
+}
+
+void DataStore::showStorageAlert() const {
+    desktop_.showAlert({.title = "!!", .message = "Not enough storage.", .buttons = {"Ok"}});
 }
 
 bool DataStore::saveQuietly(std::string_view name, const Json& value, Directory directory) const {
@@ -26,24 +28,12 @@ DataStore::Saved DataStore::store(const FilePath& file, const Json& value) const
         const auto readBack = readJson(files_, temporary);
         if (!readBack || !isStorable(*readBack)) status = failure("it does not read back");
     }
-    if (status) status = keepAsideIfDamaged(file);
     if (status) status = files_.rename(temporary, file);
     if (status) return Saved::Yes;
 
     log_.error("cannot save {}: {}", file.name, status.error().reason);
     std::ignore = files_.removeTree(temporary);
     return madeFile ? Saved::No : Saved::NoRoom;
-}
-
-Status DataStore::keepAsideIfDamaged(const FilePath& file) const {
-    // Every other file can be made again, but this one is the only way to the child's cars.
-    if (file != FilePath(storedFiles::savedCars, Directory::Documents) || !files_.exists(file)) return {};
-    if (const auto stored = readJson(files_, file); stored && asList(*stored)) return {};
-
-    for (int number = 1;; ++number) {
-        const FilePath aside(fmt::format("{}.damaged-{}", file.name, number), file.base);
-        if (!files_.exists(aside)) return files_.rename(file, aside);
-    }
 }
 
 Json DataStore::load(std::string_view name, const Json& initial, Directory directory) const {

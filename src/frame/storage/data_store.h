@@ -17,9 +17,6 @@ namespace tw::inline frame {
 namespace storedFiles {
 inline constexpr std::string_view installId = "install_id";
 inline constexpr std::string_view levelOpen = "level_open.data";
-inline constexpr std::string_view savedCars = "saved.data";
-inline constexpr std::string_view deletedCars = "delete.data";  ///< car folders to remove at the next start
-inline constexpr std::string_view carFolders = "data";
 }  // namespace storedFiles
 
 /// All that the game keeps, as small files of one JSON value each. Nothing is cached. A file's folder must exist.
@@ -28,11 +25,12 @@ public:
     DataStore(const Files& files, Desktop& desktop, const Logger& log) : files_(files), desktop_(desktop), log_(log) {}
 
     /// Whether the value now stands on the disk. If not, what stood there before still does, and the child is shown
-    /// an alert when not even a new file could be made. Null and false cannot be saved. A damaged list of saved cars
-    /// is kept under another name.
+    /// an alert when not even a new file could be made. Null and false cannot be saved.
     bool save(std::string_view name, const Json& value, Directory directory = Directory::Documents) const;
     /// The same without the alert.
     bool saveQuietly(std::string_view name, const Json& value, Directory directory = Directory::Documents) const;
+    /// Tells the child that there is no room, for whoever writes files of their own.
+    void showStorageAlert() const;
 
     /// A missing file is made with `initial`. One that is no JSON, or of another type, gives `initial` and stays.
     Json load(std::string_view name, const Json& initial, Directory directory = Directory::Documents) const;
@@ -60,7 +58,6 @@ private:
     enum class Saved { Yes, No, NoRoom };
 
     Saved store(const FilePath& file, const Json& value) const;
-    Status keepAsideIfDamaged(const FilePath& file) const;
 
     const Files& files_;
     Desktop& desktop_;
