@@ -1,7 +1,7 @@
 #include "car/grids/base_grid.h"
 #include "car/grids/hairline.h"
 #include "car/grids/numbered_grid.h"
-#include "graphics/dotted_line.h"
+#include "graphics/lines/dotted_line.h"
 #include "runtime/display/shapes.h"
 #include "runtime/display/stage.h"
 
