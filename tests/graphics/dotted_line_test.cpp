@@ -16,7 +16,7 @@ TEST_F(DottedLines, RoundTheirNumberOfDashes) {
     } cases[] = {{99, 8, 6, 50}, {95, 8, 5, 41}, {0, 8, 0, 0}, {99, -10, 0, 0}, {99, -30, 0, 0}};
     for (const auto& [length, gap, dashes, middle] : cases) {
         const auto& line = stage.add<DottedLine>({.to = {length, 0}, .segmentWidth = 10, .interpolation = gap});
-        EXPECT_EQ(line.numChildren(), dashes) << length;
+        EXPECT_NEAR(line.width(), dashes == 0 ? 0 : dashes * (10 + gap) - gap, 1e-6) << length;
         EXPECT_THAT(line.position(), test::IsAt(middle, 0)) << length;
     }
 }

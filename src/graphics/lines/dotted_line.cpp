@@ -1,7 +1,7 @@
 #include "graphics/lines/dotted_line.h"
 
 #include "runtime/base/units.h"
-#include "runtime/display/shapes.h"
+#include "runtime/display/mesh.h"
 
 namespace tw::graphics {
 
@@ -9,16 +9,22 @@ DottedLine::DottedLine(Parent parent, const Options& options)
     : Group(parent), lineLength_(distance(options.from, options.to)) {
     const double interval = options.segmentWidth + options.interpolation;
     const double count = interval > 0 ? roundHalfUp(lineLength_ / interval) : 0;
-    const auto pointAt = [&](double along) { return lerp(options.from, options.to, along / lineLength_); };
+    if (count < 1) return;
+
+    // One mesh, because the editor's board alone has six thousand dashes.
+    const Vec2 along = (options.to - options.from) / lineLength_;
+    const Vec2 across = along.rotated(90) * (options.strokeWidth / 2);
+    std::vector<Vec2> corners;
     for (int i = 0; i < count; ++i) {
-        auto& dash = add<Line>(pointAt(i * interval), pointAt(i * interval + options.segmentWidth));
-        dash.setStrokeWidth(options.strokeWidth);
-        dash.setStrokeColor(options.color);
+        const Vec2 start = options.from + along * (i * interval);
+        const Vec2 end = start + along * options.segmentWidth;
+        corners.insert(corners.end(),
+                       {start - across, end - across, end + across, start - across, end + across, start + across});
     }
 
-    const Vec2 middle = localBounds().center();
-    for (DisplayObject* dash : childView()) dash->translate(-middle);
-    translate(middle);
+    auto& dashes = add<Mesh>({.vertices = std::move(corners)});
+    dashes.setFillColor(options.color);
+    setPosition(dashes.centerOffset());
 }
 
 VariableDottedLine::VariableDottedLine(Parent parent, const Options& options)
