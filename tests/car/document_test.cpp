@@ -116,10 +116,10 @@ protected:
 };
 
 TEST_F(Loading, ACarFromAnotherOriginSnapsToThisGrid) {
-    const auto parts = open(R"("gridScale": 3.125, "_mark": {"girdVersion": "3.6", "gridOrigin": [0, 100]})",
-                            {part(brickName, {126, 570}, R"("gridId": "10,3")"),
-                             part(brickName, {378, 664}, R"("gridId": "12,7")"), part(wheelName, {300, 600}),
-                             part("pasters-no-such-1", {}), part(brickName, {})});
+    const auto parts =
+        open(R"("gridScale": 3.125, "_mark": {"girdVersion": "3.6", "gridOrigin": [0, 100]})",
+             {part(brickName, {126, 570}, R"("gridId": "10,3")"), part(brickName, {378, 664}, R"("gridId": "12,7")"),
+              part(wheelName, {300, 600}), part("pasters-no-such-1", {}), part(brickName, {})});
     ASSERT_EQ(parts.size(), 3u);
     EXPECT_THAT(parts[0]->position(), IsAt(126, 564));
     EXPECT_EQ(parts[0]->gridId, (GridId{12, 3}));
@@ -193,10 +193,10 @@ TEST_F(Loading, AnUnreadableFileMakesNothing) {
 
 TEST_F(Loading, ASimpleCarShowsPartsAsStored) {
     const auto anchored = R"("anchor": [0, 1], "wh": [252, 94])";
-    const auto& car = loadSimpleCar(app, stage,
-                                    documentOf(currentHead, {part(brickName, {100, 500}, anchored),
-                                                             part(brickName, {100, 500}),
-                                                             part("equips-tire-component-../../x", {})}));
+    const auto& car =
+        loadSimpleCar(app, stage,
+                      documentOf(currentHead, {part(brickName, {100, 500}, anchored), part(brickName, {100, 500}),
+                                               part("equips-tire-component-../../x", {})}));
     const auto parts = car.parts();
     EXPECT_THAT(parts.at(0)->position(), IsAt(226, 453));
     EXPECT_NEAR(parts.at(0)->contentWidth(), 252, 1e-6);

@@ -41,8 +41,8 @@ TEST_F(Recording, WritesOnlyWhatChanged) {
     second.toBack();
     second.setPosition({5, 6.5});
     second.setScale(2);
-    for (const auto operation : {Operation::Order, Operation::Move, Operation::Scale, Operation::Delete,
-                                 Operation::Delete, Operation::Move}) {
+    for (const auto operation :
+         {Operation::Order, Operation::Move, Operation::Scale, Operation::Delete, Operation::Delete, Operation::Move}) {
         recorder.record(second, operation);
     }
 

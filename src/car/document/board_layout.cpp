@@ -16,10 +16,10 @@ class DocumentGrid {
 public:
     DocumentGrid(const CarDocument& document, const Board& board)
         : numbered_(numberedGridOf(document, board)),
-          halves_(document.gridOrigin,
-                  halfCellOf(board.baseCell, document.gridVersion == GridVersion::V3
-                                                 ? version3GridScale
-                                                 : document.gridScale.value_or(board.gridScale))) {}
+          halves_(document.gridOrigin, halfCellOf(board.baseCell, document.gridVersion == GridVersion::V3
+                                                                      ? version3GridScale
+                                                                      : document.gridScale.value_or(board.gridScale))) {
+    }
 
     Size cell() const { return numbered_ ? numbered_->cell() : halves_.cell(); }
 

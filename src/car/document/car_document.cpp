@@ -162,14 +162,14 @@ Result<CarDocument> readCarDocument(const Files& files, const FilePath& file) {
 
 std::string encodeCarDocument(const CarDocument& document) {
     require(document.gridVersion == GridVersion::V3_6, "only the current grid version is written");
-    Json stored{{"children", Json::array()},
-                {"_mark",
-                 {{"tag", changeWords}, {versionKey, currentVersion}, {"gridOrigin", toJson(document.gridOrigin)}}},
-                {"version", 1},
-                {"ipadPro", document.ipadPro},
-                {"imageWH",
-                 {{"body", toJson(document.imageWH.body.value_or(Size{}))},
-                  {"thumb", toJson(document.imageWH.thumb.value_or(Size{}))}}}};
+    Json stored{
+        {"children", Json::array()},
+        {"_mark", {{"tag", changeWords}, {versionKey, currentVersion}, {"gridOrigin", toJson(document.gridOrigin)}}},
+        {"version", 1},
+        {"ipadPro", document.ipadPro},
+        {"imageWH",
+         {{"body", toJson(document.imageWH.body.value_or(Size{}))},
+          {"thumb", toJson(document.imageWH.thumb.value_or(Size{}))}}}};
     if (document.gridScale) stored["gridScale"] = stored["_mark"]["gridScale"] = *document.gridScale;
     for (const PartRecord& part : document.children) stored["children"].push_back(toJson(part));
     return encodeJson(stored);

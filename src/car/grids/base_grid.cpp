@@ -44,8 +44,7 @@ const GridCell& BaseGrid::genGrid(Vec2 center, GridId id) {
 }
 
 void BaseGrid::cacheGrids(Size area) {
-    const GridId last =
-        getIndexInPostion(origin_ + Vec2{area.width - cell_.width / 2, area.height - cell_.height / 2});
+    const GridId last = getIndexInPostion(origin_ + Vec2{area.width - cell_.width / 2, area.height - cell_.height / 2});
     for (int row = 1; row <= last.row; ++row) {
         for (int column = 1; column <= last.column; ++column) {
             const GridId id{row, column};

@@ -24,7 +24,11 @@ void drawSolid(Group& parent, Vec2 from, Vec2 to) {
 
 void drawDotted(Group& parent, Vec2 from, Vec2 to) {
     parent.add<graphics::DottedLine>({.from = from,
- .to = to, .segmentWidth = 10, .interpolation = 8, .strokeWidth = lineWidthIn(parent), .color = Color::grey(0, 0x77 / 255.0)});
+                                      .to = to,
+                                      .segmentWidth = 10,
+                                      .interpolation = 8,
+                                      .strokeWidth = lineWidthIn(parent),
+                                      .color = Color::grey(0, 0x77 / 255.0)});
 }
 
 /// Lines across the area, a cell apart and `shift` cells off its corner, until they have passed its far edges.

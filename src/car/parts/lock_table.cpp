@@ -13,14 +13,13 @@ constexpr std::string_view fileName = "lock.data";
 constexpr std::string_view lights[] = {"blue-1", "green-3", "r+y-4", "r+y-5", "red-2", "yellow-6", "yellow-7"};
 
 constexpr std::string_view stickers[] = {
-    "airscrew1-nil-33", "airscrew2-nil-34", "airscrew3-nil-35", "animal-cayman-5",  "animal-dog-6",
-    "animal-frog-3",    "animal-lion-2",    "animal-monkey-4",  "animal-rabbit-8",  "animal-tiger-1",
-    "animal-wolf-7",    "boat-nil-39",      "guanzi2-nil-36",   "guanzi-guanzi1-2", "heart-nil-38",
-    "icecream-nil-1",   "icecream-nil-2",   "icecream-nil-3",   "mirror1-nil-33",   "mirror2-nil-34",
-    "mirror3-nil-35",   "oil1-nil-37",      "oil2-nil-38",      "oil3-nil-39",      "paster-nil-1",
-    "paster-nil-6",     "paster-nil-7",     "paster-nil-22",    "paster-nil-28",    "paster-nil-29",
-    "save-nil-36",      "stack1-nil-30",    "stack2-nil-31",    "stack3-nil-32",    "stair-black-1",
-    "stair-gray-1",     "stair-red-1",      "stair-yellow-1",   "star-nil-37",
+    "airscrew1-nil-33", "airscrew2-nil-34", "airscrew3-nil-35", "animal-cayman-5", "animal-dog-6",   "animal-frog-3",
+    "animal-lion-2",    "animal-monkey-4",  "animal-rabbit-8",  "animal-tiger-1",  "animal-wolf-7",  "boat-nil-39",
+    "guanzi2-nil-36",   "guanzi-guanzi1-2", "heart-nil-38",     "icecream-nil-1",  "icecream-nil-2", "icecream-nil-3",
+    "mirror1-nil-33",   "mirror2-nil-34",   "mirror3-nil-35",   "oil1-nil-37",     "oil2-nil-38",    "oil3-nil-39",
+    "paster-nil-1",     "paster-nil-6",     "paster-nil-7",     "paster-nil-22",   "paster-nil-28",  "paster-nil-29",
+    "save-nil-36",      "stack1-nil-30",    "stack2-nil-31",    "stack3-nil-32",   "stair-black-1",  "stair-gray-1",
+    "stair-red-1",      "stair-yellow-1",   "star-nil-37",
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "car/storage/car_folder.h"
+#include "frame/storage/data_store.h"
 #include "runtime/base/console.h"
 
 namespace tw::car {
@@ -63,11 +64,11 @@ private:
 };
 
 StoredList savedList(const Files& files) {
-    return {files, "saved.data"};
+    return {files, storedFiles::savedCars};
 }
 
 StoredList deleteList(const Files& files) {
-    return {files, "delete.data"};
+    return {files, storedFiles::deletedCars};
 }
 
 auto isNamed(std::string_view name) {

@@ -22,7 +22,8 @@ Shape& addStuddedBrick(Group& parent, const PartPicture& picture, const BrickSha
     const double joint = -std::min(seam, brick.topStrip);
     const double jointV = brick.topStrip / brick.size.height;
     auto& mesh = parent.add<Mesh>({
-        .vertices = {{0, top}, {0, joint}, {0, brick.bodyHeight}, {right, brick.bodyHeight}, {right, joint}, {right, top}},
+        .vertices =
+            {{0, top}, {0, joint}, {0, brick.bodyHeight}, {right, brick.bodyHeight}, {right, joint}, {right, top}},
         .uvs = {{0, 0}, {0, jointV}, {0, 1}, {1, 1}, {1, jointV}, {1, 0}},
         .indices = {0, 1, 5, 1, 4, 5, 1, 2, 4, 2, 3, 4},
     });

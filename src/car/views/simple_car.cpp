@@ -94,8 +94,8 @@ Result<Handle<CarGroup>> loadExt(App& app, Group& parent, const FilePath& file) 
 
 CarGroup& loadTileRover(App& app, Group& parent, const CarDocument& document, std::optional<Size> cell) {
     const auto& config = app.service<Config>();
-    const Size brickCell =
-        cell.value_or(rounded(Size{config.gridW, config.gridH} * document.gridScale.value_or(app.config.game.gridScale)));
+    const Size brickCell = cell.value_or(
+        rounded(Size{config.gridW, config.gridH} * document.gridScale.value_or(app.config.game.gridScale)));
 
     auto& car = parent.add<CarGroup>();
     car.gridScale = document.gridScale;
