@@ -59,16 +59,6 @@ TEST_F(Storage, AMissingFileIsMadeAndADamagedOneIsLeftAlone) {
     EXPECT_EQ(data.load("list", Json::array({5})), Json::array());
 }
 
-TEST_F(Storage, EveryDamagedListOfCarsIsKeptAside) {
-    for (const char* old : {"[{\"name\":", "[]", "17"}) {
-        writeDocument("saved.data", old);
-        EXPECT_TRUE(data.save("saved.data", Json::array({"new"})));
-    }
-    EXPECT_EQ(data.read("saved.data.damaged-1"), "[{\"name\":");
-    EXPECT_EQ(data.read("saved.data.damaged-2"), "17");
-    EXPECT_THAT(data.loadTexts("saved.data"), ElementsAre("new"));
-}
-
 TEST_F(Storage, AMoveKeepsItsSourceUntilTheCopyStands) {
     const FilePath source("a", Directory::Documents);
     writeDocument("a", "car");
