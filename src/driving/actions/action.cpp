@@ -5,7 +5,7 @@
 
 namespace tw::driving {
 
-Action::Action(const ActionScope& scope, const ActionPiece& piece) : timerMgr_(scope.ctx.timerMgr) {
+LevelAction::LevelAction(const ActionScope& scope, const ActionPiece& piece) : timerMgr_(scope.ctx.timerMgr) {
     require(scope.target, "property target cannot be nil");
     ActionKind* const kind = actionNamed(piece.name);
     require(kind, "action name {} not exists, target={}", piece.name, LevelObject::uniqueNameOf(*scope.target));
@@ -15,7 +15,7 @@ Action::Action(const ActionScope& scope, const ActionPiece& piece) : timerMgr_(s
     delay_ = properties.time("delay", {0, 10000});
 }
 
-void Action::execute() {
+void LevelAction::execute() {
     if (delay_ == 0ms) return work_();
     timerMgr_.setTimeout(delay_, whileAlive([this] { work_(); }));
 }

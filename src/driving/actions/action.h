@@ -30,10 +30,10 @@ struct ActionScope {
 using ActionKind = Callback(const ActionScope& scope, Properties& properties);
 
 /// One piece of a behaviour string, checked and ready.
-class Action : public Tracked {
+class LevelAction : public Tracked {
 public:
     /// Throws for an unknown name and for bad properties.
-    Action(const ActionScope& scope, const ActionPiece& piece);
+    LevelAction(const ActionScope& scope, const ActionPiece& piece);
 
     /// At once, or after the piece's "delay" on a timer of the context.
     void execute();

@@ -19,11 +19,11 @@ struct Parser::Behaviour {
     explicit Behaviour(LevelObject& object) : object(object) {}
 
     void run(Trigger trigger) {
-        for (Action& action : actions[trigger]) action.execute();
+        for (LevelAction& action : actions[trigger]) action.execute();
     }
 
     Handle<LevelObject> object;
-    std::map<Trigger, std::deque<Action>> actions;
+    std::map<Trigger, std::deque<LevelAction>> actions;
     bool hasCollided = false;
     int collideCount = 0;  ///< contacts with the car that have begun and not ended
     Subscription collisions;
