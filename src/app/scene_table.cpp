@@ -1,5 +1,6 @@
 #include "app/scene_table.h"
 
+#include "driving/build_scene.h"
 #include "frame/app.h"
 #include "frame/scenes/my_scene.h"
 
@@ -23,6 +24,7 @@ private:
 
 void addScenes(SceneHelper& scenes) {
     scenes.add<EmptyHomeScene>(sceneNames::home);
+    scenes.add<driving::BuildScene>(sceneNames::build);
 }
 
 }  // namespace tw::app

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "car/physics/car_sounds.h"
+#include "driving/driving_context.h"
+#include "frame/sound/sound_manager.h"
+
+namespace tw::car {
+class CarEquipMgr;
+}
+
+namespace tw::driving {
+
+/// The sounds of a build level, which are loaded for as long as it exists.
+class BuildSoundManager final : public GroupSoundManager, public car::CarSounds, public RunSounds {
+public:
+    explicit BuildSoundManager(App& app) : GroupSoundManager(app, "build") { init(); }
+    ~BuildSoundManager() override { destroy(); }
+
+    void carMove() override;
+    /// Sets the pitch, in truth.
+    void setCarEngineVolume(double effort) override;
+    void carMoveStop() override;
+    void carTouch() override { play("build_jump"); }
+    void horn(Callback onComplete = {}) const;
+
+    /// The sirens of the lights that the car has.
+    void light(const car::CarEquipMgr& equipment, bool on) const;
+
+    void fail() const { play("build_fail"); }
+    void finish() const { play("build_finish"); }
+
+    void blockPick() const { play("build_hit_block"); }
+    void blockPlace() const { play("build_place_block"); }
+    void blockVanish() const { play("build_block_vanish"); }
+
+private:
+    std::vector<int> engineChannels() const;
+};
+
+}  // namespace tw::driving

@@ -1,0 +1,173 @@
+#include "driving/build_scene_test.h"
+#include "driving/level/build_rules.h"
+#include "driving/toolbar/placed_prop.h"
+
+namespace tw::test {
+namespace {
+
+using driving::PlacedProp;
+
+constexpr char ramp[] = "kuai-2";
+constexpr char spring[] = "props-2";
+constexpr char cone[] = "props-1";
+constexpr char mirror[] = "ui-icon-13";
+constexpr char trash[] = "ui-icon-14";
+constexpr Vec2 sky{1000, 900};
+
+class BuildingTest : public BuildSceneTest {
+protected:
+    void openWith(const std::vector<std::string>& names) {
+        std::vector<ItemText> movables;
+        for (const std::string& name : names) movables.push_back({name, {}, "false"});
+        open(flatRoad(3, movables));
+    }
+
+    std::vector<PlacedProp*> props() {
+        std::vector<PlacedProp*> found;
+        allChildren(stage, [&](DisplayObject& object) {
+            if (auto* prop = dynamic_cast<PlacedProp*>(&object)) found.push_back(prop);
+        });
+        return found;
+    }
+
+    /// Pulls it straight up first, so that no edge of the screen scrolls the level.
+    void place(const char* icon, Vec2 where) {
+        const Vec2 from = at(icon);
+        press(from);
+        for (const Vec2 point : {from - Vec2{0, 100}, from - Vec2{0, 110}, where}) move(point);
+        lift(where);
+    }
+    void deselect() { tap({1000, 2100}); }
+};
+
+TEST_F(BuildingTest, APropStaysWhereItIsDroppedAndARoadBlockSnaps) {
+    openWith({ramp, spring});
+    place(spring, sky);
+    EXPECT_THAT(at(spring), IsNear(sky.x, sky.y, 1e-3));
+    EXPECT_EQ(images(spring).size(), 1) << "its icon has gone";
+
+    place(ramp, {1013, 1207});
+    const Vec2 corner = props().front()->position();
+    EXPECT_THAT(at(ramp), IsNear(1013, 1207, 22));
+    EXPECT_THAT(driving::snapped(corner), IsAt(corner.x, corner.y));
+
+    const Vec2 middle = at(ramp);
+    push(mirror);
+    EXPECT_EQ(props().front()->xScale(), -1);
+    EXPECT_THAT(at(ramp), IsNear(middle.x, middle.y, 1e-3));
+}
+
+TEST_F(BuildingTest, APropThatNeverLeftTheToolbarVanishes) {
+    openWith({ramp});
+    const Vec2 icon = at(ramp);
+    drag(icon, icon + Vec2{200, -20});
+    EXPECT_TRUE(props().empty());
+    EXPECT_EQ(at(ramp), icon);
+}
+
+TEST_F(BuildingTest, TheRowClosesUpAndAQuickDeleteOpensItAgain) {
+    openWith({ramp, spring, cone});
+    const Vec2 last = at(cone);
+    place(ramp, sky);
+    tap(at(trash));
+    wait(1s);
+    EXPECT_TRUE(props().empty());
+    EXPECT_THAT(at(cone), IsNear(last.x, last.y, 1e-3));
+
+    const double rampWidth = boxOf(ramp).width();
+    place(ramp, sky);
+    wait(1s);
+    EXPECT_THAT(at(cone), IsNear(last.x - rampWidth - 50, last.y, 1e-3));
+}
+
+TEST_F(BuildingTest, ALongRowScrollsUntilEnoughHasBeenPlaced) {
+    openWith({"kuai-1", "kuai-1", "kuai-3", ramp});
+    ASSERT_GT(boxOf(ramp).xMax, app.screen.R);
+    drag(at("kuai-3"), at("kuai-3") - Vec2{1000, 0});
+    wait(2s);
+    EXPECT_TRUE(props().empty());
+    EXPECT_LT(boxOf(ramp).xMax, app.screen.R);
+
+    place("kuai-3", sky);
+    wait(1s);
+    EXPECT_NEAR(images("kuai-1").front()->contentBounds().xMin, app.screen.L + 10, 1e-3);
+}
+
+TEST_F(BuildingTest, ASwipeOverAPropPansAndALongPressPicksItUp) {
+    openWith({spring});
+    place(spring, sky);
+    deselect();
+    ASSERT_FALSE(shows(trash));
+    const Vec2 placed = props().front()->position();
+
+    drag(sky, sky - Vec2{300, 0}, 150ms);
+    EXPECT_EQ(props().front()->position(), placed);
+    EXPECT_LT(at(spring).x, sky.x - 200);
+
+    const Vec2 from = at(spring);
+    press(from);
+    wait(250ms);
+    for (const double x : {1, 61}) move(from + Vec2{x, 0});
+    lift(from + Vec2{60, 0});
+    EXPECT_THAT(props().front()->position() - placed, IsNear(100, 0, 1e-3));
+    EXPECT_TRUE(shows(trash));
+}
+
+TEST_F(BuildingTest, TwoFingersPanByTheirMiddleButNotWhileAPropIsHeld) {
+    openWith({spring});
+    const Vec2 mark = at("props-8");
+    press({500, 500}, 2);
+    press({700, 500}, 3);
+    move({500, 400}, 2);
+    EXPECT_THAT(at("props-8") - mark, IsNear(0, -50, 1e-3));
+    lift({700, 500}, 3);
+
+    place(spring, sky);
+    press(sky);
+    move({100, 400}, 2);
+    EXPECT_THAT(at("props-8") - mark, IsNear(0, -50, 1e-3));
+}
+
+TEST_F(BuildingTest, APropHeldAgainstTheEdgeScrollsTheLevel) {
+    openWith({spring});
+    place(spring, sky);
+    const double mark = at("props-8").x;
+    press(sky);
+    for (const double x : {sky.x + 1, app.screen.R}) move({x, sky.y});
+    wait(1s);
+    EXPECT_LT(at("props-8").x, mark - 500);
+    EXPECT_LT(boxOf(spring).xMax, app.screen.R + 10);
+}
+
+TEST_F(BuildingTest, ARunLeavesThePropsAndTheViewAsTheChildHadThem) {
+    openWith({cone, spring});
+    drag({1500, 500}, {1200, 500});
+    place(cone, sky);
+    place(spring, sky + Vec2{400, 0});
+    const Bounds springBox = boxOf(spring);
+
+    push(go);
+    EXPECT_FALSE(shows(trash));
+    EXPECT_GT(at(cone).y, at(carBody).y - 300) << "it has fallen to the road";
+    push(backToBuilding);
+    EXPECT_THAT(at(cone), IsNear(sky.x, sky.y, 1e-3));
+    EXPECT_NEAR(boxOf(spring).width(), springBox.width(), 1e-3);
+
+    pauseGame();
+    push("ui4-replay");
+    EXPECT_TRUE(props().empty());
+}
+
+TEST_F(BuildingTest, GoDeletesThePropInHand) {
+    openWith({spring});
+    place(spring, sky);
+    press(sky, 2);
+    push(go);
+    lift(sky, 2);
+    EXPECT_TRUE(props().empty());
+    push(backToBuilding);
+    EXPECT_GT(at(spring).y, 2300) << "its icon is back";
+}
+
+}  // namespace
+}  // namespace tw::test

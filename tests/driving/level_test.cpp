@@ -1,0 +1,161 @@
+#include "driving/build/level_view.h"
+#include "driving/level/build_rules.h"
+#include "driving/level/grids.h"
+#include "driving/level/level_sprites.h"
+#include "driving/level_text.h"
+#include "support/app_test.h"
+
+namespace tw::test {
+namespace {
+
+using namespace driving;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+TEST(LevelDocument, ReadsItemsToTheLetter) {
+    const std::string properties = propertyText("onLoad", "") + propertyText("onLoad", "star") +
+                                   propertyText("onRoleCollied", "", "other") + propertyText("colour", "red");
+    const std::string text = levelText({{"art\\props\\props-8"},
+                                        {"props-15"},
+                                        {.name = "kuai-1", .fixed = "True", .flipY = "False", .properties = properties},
+                                        {"props-9"}});
+    const std::vector<ItemRecord> items = parseLevel(text, "7.xml")->layers.at(0);
+
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0].name, "props-8");
+    EXPECT_FALSE(items[1].isFixed);
+    EXPECT_THAT(items[1].flip, IsAt(1, -1));
+    EXPECT_THAT(items[1].actions, ElementsAre(Pair(Trigger::OnLoad, "")));
+}
+
+TEST(LevelDocument, NamesTheFileAndTheItemThatIsWrong) {
+    const std::string good = levelText({{"kuai-1", {7, 8}}, {"props-8"}, {"props-9"}});
+    const std::pair<std::string, std::string> cases[] = {
+        {replaced(good, "<X>7<", "<X>seven<"), R"(item 1 "kuai-1": "seven" in Position is not a number)"},
+        {replaced(good, "<Y>8</Y>", ""), R"(item 1 "kuai-1": Position needs two numbers)"},
+        {replaced(good, "<Rotation>0</Rotation>", ""), R"(item 1 "kuai-1": Rotation is missing)"},
+        {replaced(good, "<asset_name>props-8</asset_name>", ""), "item 2: asset_name is missing"},
+        {replaced(good, "props-9", "props-1"), "the end mark"},
+        {replaced(good, "props-8", "props-1"), "the start mark"},
+        {good.substr(0, 60), ""},
+    };
+    for (const auto& [text, message] : cases) {
+        const auto level = parseLevel(text, "7.xml");
+        ASSERT_FALSE(level) << message;
+        EXPECT_THAT(level.error().reason, AllOf(HasSubstr("7.xml"), HasSubstr(message)));
+    }
+}
+
+TEST(Grids, ACellHoldsItsFarEdges) {
+    const Grids grid({0, 0, 150, 100}, {50, 50});
+    EXPECT_EQ(grid.gridInPos({50, 1})->column, 1);
+    EXPECT_EQ(grid.gridInPos({50.5, 51})->id, 5);
+    EXPECT_FALSE(grid.gridInPos({0, 1}));
+    EXPECT_THAT(grid.gridInId(6)->center, IsAt(125, 75));
+    EXPECT_FALSE(grid.gridInId(7));
+
+    EXPECT_THAT(snapped({130, 260}), IsAt(150, 250));
+    EXPECT_THAT(snapped({125, 275}), IsAt(100, 250));
+    EXPECT_THAT(snapped({-125, -276}), IsAt(-150, -300));
+}
+
+TEST(LimitTranslation, StopsEachAxisByItself) {
+    const Bounds box{0, 0, 100, 100};
+    const Bounds view{0, 0, 500, 500};
+    EXPECT_THAT(limitTranslation(box, view, {-101, 30}, false), IsAt(0, 30));
+    EXPECT_THAT(limitTranslation(box, view, {-300, 700}, true), IsAt(-100, 500));
+}
+
+class LevelTest : public AppTest {
+protected:
+    LevelView& show(const std::vector<ItemText>& items) {
+        return stage.add<LevelView>(app, *parseLevel(levelText(items), "test.xml"));
+    }
+};
+
+TEST_F(LevelTest, ItemsStandOnTheirCornersWithTheEndMarkInTheMiddleAndTheRoadOnTheGrid) {
+    const BuildLevel& level = show({{"kuai-2", {1010, 510}, "true", "true", "true"},
+                                    {"props-6", {2010, 310}},
+                                    {"kuai-1", {}, "false"},
+                                    {"props-8"},
+                                    {"props-9", {3000, 0}}})
+                                  .level();
+    const std::vector<LevelItem*> members = level.getAllMembers();
+    ASSERT_EQ(members.size(), 4);
+    EXPECT_EQ(level.movables().at(0).name, "kuai-1");
+
+    const Bounds ramp = members[0]->sprite().contentBounds();
+    const Bounds star = members[1]->sprite().contentBounds();
+    EXPECT_THAT((Vec2{star.xMin - ramp.xMin, star.yMax - ramp.yMax}), IsAt(1000, -200));
+    EXPECT_NEAR(star.width(), 1.5 * members[1]->sprite().width(), 1e-6);
+
+    const Vec2 corner = members[0]->object().position();
+    EXPECT_THAT(snapped(corner), IsAt(corner.x, corner.y));
+    EXPECT_THAT(level.endPosMark().localToContent(), IsNear(app.screen.CX, app.screen.CY, 36));
+}
+
+TEST_F(LevelTest, EveryShippedLevelCanBeShown) {
+    ASSERT_FALSE(app.config.game.levelSetting.empty());
+    for (const std::string& name : app.config.game.levelSetting) {
+        stage.add<LevelView>(app, *loadWithFile(engine.files, FilePath(levelFolder) / (name + ".xml"))).removeSelf();
+    }
+}
+
+TEST_F(LevelTest, RoadsLieUnderPropsAndPropsUnderTheTopLayer) {
+    PropLayer& layer = stage.add<PropLayer>();
+    for (const char* name : {"props-2", "props-1", "kuai-1", "props-6", "props-4", "kuai-2"}) {
+        layer.stack(stage.add<TouchWrapper>(app, name).item(), {1, 1});
+    }
+    std::vector<std::string> order;
+    for (const LevelItem* item : layer.items()) order.push_back(item->name());
+    EXPECT_THAT(order, ElementsAre("kuai-1", "kuai-2", "props-1", "props-4", "props-2", "props-6"));
+}
+
+TEST_F(LevelTest, ARampIsTouchedOnItsOutlineOnly) {
+    const auto& ramp = stage.add<TouchWrapper>(app, "kuai-2");
+    EXPECT_TRUE(ramp.isTouchedAt({800, -100}));
+    EXPECT_FALSE(ramp.isTouchedAt({30, -290}));
+}
+
+TEST_F(LevelTest, ZoomingInLetsThePanReachAFarProp) {
+    LevelView& view = show(flatRoad(0));
+    auto& prop = view.buildGroup().add<TouchWrapper>(app, "props-1");
+    prop.setPosition({20'000, app.screen.CY});
+    const auto panRightToTheEnd = [&] {
+        while (view.pan({-20, 0}).x != 0) continue;
+        return prop.localToContent().x;
+    };
+
+    view.zoomOutBuilding();
+    EXPECT_GT(panRightToTheEnd(), app.screen.R);
+    view.zoomInBuilding();
+    EXPECT_LT(panRightToTheEnd(), app.screen.R);
+}
+
+TEST_F(LevelTest, ALockedCameraStandsStillAndGlidesBackWhenFreed) {
+    LevelView& view = show(flatRoad(0));
+    Group& car = view.ground().add<Group>();
+    view.followCar(car);
+    wait(2s);
+    const Vec2 anchor = car.localToContent();
+
+    view.camera().lockX(true);
+    car.translate({1000, 1000});
+    step();
+    EXPECT_THAT(car.localToContent() - anchor, IsAt(1000, 0));
+
+    view.camera().lockX(false);
+    step(2);
+    EXPECT_THAT(car.localToContent() - anchor, IsAt(1000 * 0.99 * (1 - 0.0105), 0));
+    wait(2s);
+    EXPECT_THAT(car.localToContent() - anchor, IsAt(0, 0));
+}
+
+}  // namespace
+}  // namespace tw::test
