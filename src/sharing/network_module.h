@@ -23,6 +23,8 @@ using OnList = std::function<void(const SharedList&)>;
 using OnFile = std::function<void(const CachedFile&)>;
 using OnDownloaded = std::function<void(const HttpResponse& answer, const FilePath& document)>;
 
+inline constexpr std::string_view noStorage = "Not enough storage.";
+
 /// As `onTips`: a failure shows nothing.
 inline void noTip() {}
 
@@ -85,19 +87,20 @@ public:
     car::SavedCars savedCars() const;
     /// Shows the tip, or calls `onTips`, and then calls `onBlock`.
     void block(const Failure& why, const Callback& onBlock, const Callback& onTips = {}) const;
+    void alertNoStorage() const;
 
 protected:
     /// Shows a spinner, and makes the listener that takes it down and applies the result rule.
     Http::Completion listenerMgr(OnAnswer onComplete, Callback onBlock, Callback onTips = {});
-    /// Packs the sources and posts them as that car. `onPacked` comes in between, whether or not the packing worked.
+    /// Packs the sources and posts them as that car. `onPacked` comes in between, even if the packing failed.
     void uploadArchive(const std::string& carId, std::vector<FilePath> sources, OnAnswer onComplete, Callback onBlock,
                        Callback onPacked = {});
 
 private:
-    Http::Completion listenerWith(DisplayObject& indicator, OnAnswer onComplete, Callback onBlock, Callback onTips);
+    void keep(RequestHandle handle);
     void requestList(const std::string& url, OnList onComplete, Callback onBlock);
     /// Replaces the archive on the next step, under a spinner.
-    void compress(const FilePath& archive, std::vector<FilePath> sources, Callback onComplete, Callback onBlock);
+    void compress(const FilePath& archive, std::vector<FilePath> sources, std::function<void(bool packed)> onDone);
     void postArchive(const std::string& carId, const FilePath& archive, OnAnswer onComplete, Callback onBlock);
 
     App& app_;
@@ -106,7 +109,7 @@ private:
     Vec2 loadingPosition_;
     std::vector<Handle<DisplayObject>> loadingSprites_;
     std::vector<RequestHandle> handles_;
-    RequestHandle test_;
+    std::vector<RequestHandle> tests_;
     std::optional<ZipUtility> zip_;  ///< made on demand; dropping it cancels its work
 };
 

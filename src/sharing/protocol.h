@@ -44,6 +44,10 @@ bool isThumbPath(std::string_view path);
 /// Safe for anybody's bytes: a bad item is left out, and anything that is no list has no items.
 SharedList parseSharedList(std::string_view body);
 
+constexpr bool isErrorStatus(int status) {
+    return status >= 400;
+}
+
 /// The result rule. A failure's reason is the text of the tip.
 Status judge(const Result<HttpResponse>& answer);
 /// The tip's text for an answer that came whole and is of no use.
@@ -51,6 +55,9 @@ Failure networkError(std::string_view what);
 
 /// Refuses an empty file, and a ".png" that is damaged or larger than any car's picture.
 Status checkSharedFile(std::string_view path, std::string_view bytes);
+
+/// The first `count` characters of a stranger's UTF-8 text, with blanks for its control bytes.
+std::string printableStart(std::string_view text, int count);
 
 /// One value of the report form.
 std::string formEncode(std::string_view text);
