@@ -3,6 +3,7 @@
 #include "app/housekeeping.h"
 #include "app/scene_table.h"
 #include "frame/log/monitor.h"
+#include "sharing/requests.h"
 
 namespace tw::app {
 
@@ -22,6 +23,7 @@ void Game::start(Handle<Logo> logo) {
     ensureInstallId(app);
     emptyTemporaryDirectory(app);
     removeDeletedCars(app);
+    sharing::registerCrashReporter(app);
 
     app.scenes.gotoScene(SceneInfo::home(), SceneTransition::forward());
 }

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frame/display/backgrounds.h"
+#include "front/common/controls.h"
 #include "front/grown_ups/calculater.h"
 #include "ui/buttons/ui_button.h"
 
@@ -39,7 +39,7 @@ ui::UiButton& addButton(App& app, const SoundManager& sndMgr, Group& parent, std
     return ui::newButton(app, parent,
                          {.defaultImage = std::move(picture),
                           .overScale = 0.95,
-                          .onEvent = ui::pressAndRelease([&sndMgr] { sndMgr.tap(); }, std::move(onRelease)),
+                          .onEvent = tapThen(sndMgr, std::move(onRelease)),
                           .suffix = true});
 }
 
@@ -47,8 +47,7 @@ class AdsView : public Group {
 public:
     AdsView(Parent parent, App& app, const AdImages& images, std::string url)
         : Group(parent), app_(app), sndMgr_(app), url_(std::move(url)) {
-        Rect& dimming = addFullScreenColorBackground(app.screen, *this, Color::grey(0.2, 0.5));
-        app.touchRecord.addFunctionListener(dimming, TOUCH_BLOCKER);
+        addVeil(app, *this);
 
         Group& view = add<Group>();
         const Size picture = view.add<ImageRect>(FilePath(images.view)).size();

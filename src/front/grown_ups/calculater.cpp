@@ -1,6 +1,7 @@
 #include "front/grown_ups/calculater.h"
 
 #include "frame/display/colors.h"
+#include "front/common/controls.h"
 #include "runtime/display/text.h"
 #include "ui/buttons/ui_button.h"
 
@@ -57,7 +58,7 @@ void Calculater::addCloseButton(const Bounds& base) {
     ui::UiButton& button = ui::newButton(app(), selectGroup(),
                                          {.defaultImage = image("/scene/calculater/close.png"),
                                           .overScale = 0.95,
-                                          .onEvent = ui::pressAndRelease([this] { sndMgr_.tap(); }, close)});
+                                          .onEvent = tapThen(sndMgr_, close)});
     button.setPosition({base.xMax - 0.1 * button.width(), base.yMin + 0.1 * button.height()});
 }
 
@@ -89,7 +90,7 @@ void Calculater::addKeypad(const Bounds& base) {
             app(), numberGroup,
             {.defaultList = {{image("/scene/calculater/button.png")}},
              .overScale = 0.95,
-             .onEvent = ui::pressAndRelease([this] { sndMgr_.tap(); }, [this, digit] { enter(digit); }),
+             .onEvent = tapThen(sndMgr_, [this, digit] { enter(digit); }),
              .position = {pad.xMin + (column + 0.5) * cell.width, pad.yMin + (row + 0.5) * cell.height}});
         addNumber(app(), key.defaultGroup(), digit, keyInk);
     }
