@@ -40,7 +40,8 @@ Tips::Tips(Parent parent, App& app, const Images& images, std::string_view text,
     selectGroup.setPosition(app.screen.center());
     const Size frame = app.images.newImageRect(selectGroup, images.frame).size();
 
-    Text& line = selectGroup.add<Text>({.text = text_, .fontSize = app.screen.W * 0.025, .color = hexColor("#3b3b3bff")});
+    Text& line =
+        selectGroup.add<Text>({.text = text_, .fontSize = app.screen.W * 0.025, .color = hexColor("#3b3b3bff")});
     if (line.width() > 0) line.setScale(textShareOfFrame * frame.width / line.width());
 
     ImageRect& icon = app.images.newImageRect(selectGroup, images.icon);
@@ -51,9 +52,10 @@ Tips::Tips(Parent parent, App& app, const Images& images, std::string_view text,
         removeSelf();
         if (cancelCall) cancelCall();
     };
-    ui::UiButton& button = ui::newButton(
-        app, selectGroup,
-        {.defaultImage = images.close, .overScale = 0.95, .onEvent = ui::pressAndRelease([this] { sndMgr_.tap(); }, close)});
+    ui::UiButton& button = ui::newButton(app, selectGroup,
+                                         {.defaultImage = images.close,
+                                          .overScale = 0.95,
+                                          .onEvent = ui::pressAndRelease([this] { sndMgr_.tap(); }, close)});
     button.setPosition({frame.width / 2 - 0.1 * button.width(), -frame.height / 2 + 0.1 * button.height()});
 }
 

@@ -38,8 +38,8 @@ TEST(Protocol, AListKeepsOnlyItsSoundItems) {
     EXPECT_EQ(list.items[0].dn, 0);
     EXPECT_EQ(list.items[1].dn, 3);
 
-    for (const auto body : {"", "<html>", "[]", R"({"thumb_url": "x", "items": 3})",
-                            R"({"items": [{"id": 8, "tb": "b/thumb.png"}]})"}) {
+    for (const auto body :
+         {"", "<html>", "[]", R"({"thumb_url": "x", "items": 3})", R"({"items": [{"id": 8, "tb": "b/thumb.png"}]})"}) {
         EXPECT_TRUE(parseSharedList(body).items.empty()) << body;
     }
 }

@@ -95,7 +95,8 @@ TEST_F(Upload, TheGenericFormSendsAnInnerArchive) {
     NetworkModule generic(app);
     save("mine");
     EXPECT_EQ(upload(generic, "mine"), "done");
-    EXPECT_EQ(*unpackZip(onServer(1).at("custom.zip")), (std::vector<ArchiveMember>{{"There_is_no_custom_draw.txt", ""}}));
+    EXPECT_EQ(*unpackZip(onServer(1).at("custom.zip")),
+              (std::vector<ArchiveMember>{{"There_is_no_custom_draw.txt", ""}}));
     EXPECT_FALSE(engine.files.exists(test::document("data/mine/custom.zip")));
     EXPECT_TRUE(lastIsUploaded());
 }

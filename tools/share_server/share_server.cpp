@@ -71,8 +71,10 @@ void ShareServer::addRoutes() {
     });
     http_->Get(endpoint("json_file"), std::bind_front(&ShareServer::sendDocument, this));
     http_->Get(R"(/files/(\d{1,9})/([^/]{1,100}))", std::bind_front(&ShareServer::sendFile, this));
-    http_->Post(endpoint("upload"), [this](const Request& request, Response& response) { takeUpload(request, response); });
-    http_->Post(endpoint("report"), [this](const Request& request, Response& response) { takeReport(request, response); });
+    http_->Post(endpoint("upload"),
+                [this](const Request& request, Response& response) { takeUpload(request, response); });
+    http_->Post(endpoint("report"),
+                [this](const Request& request, Response& response) { takeReport(request, response); });
 }
 
 void ShareServer::listen() {

@@ -63,10 +63,6 @@ private:
     FilePath file_;
 };
 
-StoredList savedList(const Files& files) {
-    return {files, storedFiles::savedCars};
-}
-
 StoredList deleteList(const Files& files) {
     return {files, storedFiles::deletedCars};
 }
@@ -98,7 +94,7 @@ std::string ServerId::text() const {
 
 std::vector<SavedEntry> SavedCars::entries() const {
     std::vector<SavedEntry> entries;
-    for (const Json& stored : savedList(files_).items()) {
+    for (const Json& stored : StoredList(files_, listName_).items()) {
         if (auto entry = parseEntry(stored)) entries.push_back(std::move(*entry));
     }
     return entries;
@@ -112,11 +108,11 @@ std::optional<SavedEntry> SavedCars::findDownload(const ServerId& id) const {
 }
 
 Status SavedCars::add(const SavedEntry& entry) const {
-    return savedList(files_).change([&](Items& items) { items.push_back(toJson(entry)); });
+    return StoredList(files_, listName_).change([&](Items& items) { items.push_back(toJson(entry)); });
 }
 
 Status SavedCars::replace(std::string_view oldName, const SavedEntry& entry) const {
-    const Status listed = savedList(files_).change([&](Items& items) {
+    const Status listed = StoredList(files_, listName_).change([&](Items& items) {
         std::erase_if(items, isNamed(oldName));
         items.push_back(toJson(entry));
     });
@@ -125,20 +121,22 @@ Status SavedCars::replace(std::string_view oldName, const SavedEntry& entry) con
 }
 
 Status SavedCars::retire(std::string_view name) const {
-    const Status unlisted = savedList(files_).change([&](Items& items) { std::erase_if(items, isNamed(name)); });
+    const Status unlisted =
+        StoredList(files_, listName_).change([&](Items& items) { std::erase_if(items, isNamed(name)); });
     if (unlisted) markForRemoval(name);
     return unlisted;
 }
 
 Status SavedCars::markUploaded(std::string_view name) const {
-    return savedList(files_).change([&](Items& items) {
+    return StoredList(files_, listName_).change([&](Items& items) {
         for (Json& entry : items | std::views::filter(isNamed(name))) entry["uploaded"] = true;
     });
 }
 
 Status SavedCars::moveToEnd(std::string_view name) const {
-    return savedList(files_).change(
-        [&](Items& items) { std::ranges::stable_partition(items, std::not_fn(isNamed(name))); });
+    return StoredList(files_, listName_).change([&](Items& items) {
+        std::ranges::stable_partition(items, std::not_fn(isNamed(name)));
+    });
 }
 
 void SavedCars::markForRemoval(std::string_view name) const {
@@ -160,7 +158,7 @@ void SavedCars::removeRetired() const {
 }
 
 std::vector<std::string> SavedCars::removeUnlisted(const std::vector<std::string>& names) const {
-    const Items listed = savedList(files_).items();
+    const Items listed = StoredList(files_, listName_).items();
     std::vector<std::string> left;
     for (const std::string& name : names) {
         if (!isPlainName(name) || std::ranges::any_of(listed, isNamed(name))) continue;

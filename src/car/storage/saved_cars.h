@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/storage/data_store.h"
 #include "runtime/io/files.h"
 #include "runtime/io/json.h"
 
@@ -41,7 +42,8 @@ struct SavedEntry {
 /// another name. It shows no alert.
 class SavedCars {
 public:
-    explicit SavedCars(const Files& files) : files_(files) {}
+    explicit SavedCars(const Files& files, std::string_view listName = storedFiles::savedCars)
+        : files_(files), listName_(listName) {}
 
     /// Oldest first. Writes an empty list where there is none.
     std::vector<SavedEntry> entries() const;
@@ -70,6 +72,7 @@ private:
     std::vector<std::string> removeUnlisted(const std::vector<std::string>& names) const;
 
     const Files& files_;
+    std::string listName_;
 };
 
 }  // namespace tw::car

@@ -51,8 +51,9 @@ public:
 
         Group& view = add<Group>();
         const Size picture = view.add<ImageRect>(FilePath(images.view)).size();
-        addButton(app, sndMgr_, view, images.close, [this] { removeSelf(); })
-            .setPosition({0.45 * picture.width, -0.45 * picture.height});
+        addButton(app, sndMgr_, view, images.close, [this] {
+            removeSelf();
+        }).setPosition({0.45 * picture.width, -0.45 * picture.height});
         addButton(app, sndMgr_, view, images.button2, [this] { askGrownUp(); }).setY(0.42 * picture.height);
 
         view.setPosition(app.screen.center());

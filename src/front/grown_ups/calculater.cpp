@@ -55,10 +55,9 @@ void Calculater::addCloseButton(const Bounds& base) {
             removeSelf();
         });
     };
-    ui::UiButton& button = ui::newButton(app(), selectGroup(),
-                                         {.defaultImage = image("/scene/calculater/close.png"),
-                                          .overScale = 0.95,
-                                          .onEvent = tapThen(sndMgr_, close)});
+    ui::UiButton& button = ui::newButton(
+        app(), selectGroup(),
+        {.defaultImage = image("/scene/calculater/close.png"), .overScale = 0.95, .onEvent = tapThen(sndMgr_, close)});
     button.setPosition({base.xMax - 0.1 * button.width(), base.yMin + 0.1 * button.height()});
 }
 

@@ -79,11 +79,11 @@ void ActionPopup::act() {
 
 void ActionPopup::closeTo(Target target) {
     TransitionManager& transMgr = scene_.transMgr;
-    transMgr.add(*panel_, {.time = 420ms,
-                           .x = target.position.x,
-                           .y = target.position.y,
-                           .scale = target.scale,
-                           .onComplete = [this] { removeSelf(); }});
+    transMgr.add(
+        *panel_,
+        {.time = 420ms, .x = target.position.x, .y = target.position.y, .scale = target.scale, .onComplete = [this] {
+             removeSelf();
+         }});
     transMgr.add(*panel_, {.time = 200ms, .delay = 200ms, .alpha = 0, .easing = Easing::InCirc});
     for (const auto& shade : {dim_, cover_}) transMgr.add(*shade, {.time = 400ms, .alpha = 0});
 }

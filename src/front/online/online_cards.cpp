@@ -40,22 +40,23 @@ ImageRect* OnlineCard::showThumb(const FilePath& file) {
 }
 
 void OnlineCard::addMark() {
-    ImageRect& mark = gallery.scene.app.images.newImageRect(button.defaultGroup(), image("/scene/webview/ui7-dian-1.png"));
+    ImageRect& mark =
+        gallery.scene.app.images.newImageRect(button.defaultGroup(), image("/scene/webview/ui7-dian-1.png"));
     const Bounds card = button.defaultImage().localBounds();
     mark.setPosition({card.xMax - mark.width(), card.yMin + mark.height()});
 }
 
 void OnlineCard::confirm(std::string_view actionImage, std::function<void(ActionPopup&)> action) {
-    gallery.scene.view().add<ActionPopup>(gallery.scene, gallery.client,
-                                          ActionPopup::Options{
-                                              .card = Bounds::around(localToContent(), button.defaultImage().size()),
-                                              .thumbFile = thumbFile_,
-                                              .thumbScale = tiedThumb_->xScale(),
-                                              .actionImage = image(actionImage),
-                                              .action = [card = Handle(*this), action](ActionPopup& popup) {
-                                                  // A second finger may have paged the card away.
-                                                  card ? action(popup) : popup.close();
-                                              }});
+    gallery.scene.view().add<ActionPopup>(
+        gallery.scene, gallery.client,
+        ActionPopup::Options{.card = Bounds::around(localToContent(), button.defaultImage().size()),
+                             .thumbFile = thumbFile_,
+                             .thumbScale = tiedThumb_->xScale(),
+                             .actionImage = image(actionImage),
+                             .action = [card = Handle(*this), action](ActionPopup& popup) {
+                                 // A second finger may have paged the card away.
+                                 card ? action(popup) : popup.close();
+                             }});
 }
 
 void OnlineCard::offer(const std::string& carName) {
@@ -122,7 +123,9 @@ UploadCard::UploadCard(Parent parent, const Gallery& gallery, std::string carNam
     : OnlineCard(parent, gallery), carName_(std::move(carName)) {
     showThumb(car::CarFolder::saved(carName_).thumb());
     // A card is made anew when the child pages back to it.
-    const auto isThisUploaded = [this](const car::SavedEntry& entry) { return entry.name == carName_ && entry.uploaded; };
+    const auto isThisUploaded = [this](const car::SavedEntry& entry) {
+        return entry.name == carName_ && entry.uploaded;
+    };
     if (std::ranges::any_of(gallery.client.savedCars().entries(), isThisUploaded)) showUploaded();
 }
 

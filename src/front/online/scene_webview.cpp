@@ -53,13 +53,12 @@ ui::SwitchButton& SceneWebview::addTab(Group& row, Tab tab) {
     const auto look = [number = static_cast<int>(tab) + 2](int face) {
         return image(fmt::format("/scene/webview/ui7-icon-{}-{}.png", number, face));
     };
-    return ui::newSwitchButton(
-        app, row,
-        {.faces = {{.defaultImage = look(plainFace),
-                    .overScale = 0.98,
-                    .onEvent = tapThen(sndMgr, [this, tab] { select(tab); })},
-                   {.defaultImage = look(selectedFace), .overScale = 1}},
-         .autoSwitch = false});
+    return ui::newSwitchButton(app, row,
+                               {.faces = {{.defaultImage = look(plainFace),
+                                           .overScale = 0.98,
+                                           .onEvent = tapThen(sndMgr, [this, tab] { select(tab); })},
+                                          {.defaultImage = look(selectedFace), .overScale = 1}},
+                                .autoSwitch = false});
 }
 
 void SceneWebview::addHomeButton(double y) {
