@@ -11,7 +11,7 @@ class App;
 
 namespace tw::graphics {
 
-/// The game's custom effects, defined once a run. To use one:
+/// The game's custom effects, defined once a run and compiled when first drawn. To use one:
 /// `shape.setEffect(app.service<Shader>().filters.at("outline"))`.
 class Shader {
 public:
@@ -21,6 +21,22 @@ public:
     explicit Shader(App& app);
 
     const Names filters;
+    /// For shapes with a composite fill.
+    const Names composites;
+
+    /// A white disc with a soft rim, to be tinted with `setFillColor`.
+    Rect& newCircle(Group& parent, Vec2 center, double radius, double softness = 0.05) const;
+
+    // Each puts one effect on the object, with these parameters.
+    void reflection(Shape& object, double waterLevel = 0.6) const;
+    void loading1(Shape& object) const;
+    void crunchy_gradient(Shape& object, Color color) const;
+    void resize_linear(Shape& object, Vec2 scale) const;
+    void resize(Shape& object, Vec2 scale) const;
+    void fast_blur(Shape& object, double widthOffset, double heightOffset) const;
+    void snow(Shape& object, double numSheets, double numFlakes) const;
+    void snow1(Shape& object, double numSheets, double numFlakes) const;
+    void alpha_mask(Shape& object) const;
 };
 
 }  // namespace tw::graphics
