@@ -2,28 +2,18 @@
 
 #include "driving/build_scene.h"
 #include "frame/app.h"
-#include "frame/scenes/my_scene.h"
+#include "front/galleries/scene_gallery.h"
+#include "front/home/scene_home.h"
+#include "front/select/scene_level_select.h"
+#include "front/select/scene_select.h"
 
 namespace tw::app {
-namespace {
-
-/// Shows nothing but the end of the splash.
-class EmptyHomeScene : public MyScene {
-public:
-    using MyScene::MyScene;
-
-private:
-    void onCreate() override {
-        timerMgr.setTimeout(100ms, [this] {
-            if (const auto logo = std::exchange(app.logo, nullptr)) logo->destroy();
-        });
-    }
-};
-
-}  // namespace
 
 void addScenes(SceneHelper& scenes) {
-    scenes.add<EmptyHomeScene>(sceneNames::home);
+    scenes.add<front::SceneHome>(sceneNames::home);
+    scenes.add<front::SceneSelect>(sceneNames::select);
+    scenes.add<front::SceneLevelSelect>(sceneNames::levelSelect);
+    scenes.add<front::SceneGallery>(sceneNames::gallery);
     scenes.add<driving::BuildScene>(sceneNames::build);
 }
 

@@ -16,7 +16,7 @@ protected:
     void restart() {
         quit();
         options.game.data = options.game.data.value_or(scratch.path());
-        options.resources = buildFolder();
+        options.resources = options.resources.value_or(buildFolder());
         driver_ = std::make_unique<driver::Driver>(options, printed);
     }
     void quit() { driver_.reset(); }

@@ -37,12 +37,12 @@ void SceneHome::onCreate() {
 
 void SceneHome::onHide(ScenePhase phase) {
     if (phase != ScenePhase::Will) return;
-    server_.reset();
     if (levelScene_) levelScene_->exit();
     levelScene_.reset();
 }
 
 void SceneHome::onDestroy() {
+    server_.reset();
     if (leftTopButton_) leftTopButton_->removeSelf();
 }
 

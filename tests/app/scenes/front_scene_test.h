@@ -1,0 +1,60 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "app/play_test.h"
+#include "car/courses/course.h"
+#include "car/storage/car_folder.h"
+#include "car/storage/saved_cars.h"
+#include "driver/sight.h"
+#include "frame/scenes/my_scene.h"
+
+namespace tw::test {
+
+/// The whole game, with ways to give it saved cars and to ask what is on the screen.
+class FrontSceneTest : public PlayTest {
+protected:
+    static constexpr char settle[] = "wait 1600\n";  ///< outlasts the splash, or a bounce and the loading overlay
+
+    App& app() { return *driver().game().app(); }
+    const std::string& sceneName() { return engine().scenes.currentName(); }
+
+    template <typename Params>
+    const Params& sceneParams() {
+        return dynamic_cast<SceneWith<Params>&>(*engine().scenes.current()).info;
+    }
+
+    /// Saves a copy of the first course's car under each name, the oldest first.
+    void saveCars(const std::vector<std::string>& names) {
+        const Files& files = engine().files;
+        const auto model = car::CarFolder::course(car::courseInfo().front().key);
+        for (const std::string& name : names) {
+            const FilePath folder = car::CarFolder::saved(name).path;
+            files.makeFolder(folder).value();
+            for (const char* file : {"data.json", "thumb.png", "body.png"}) {
+                files.copy(model.path / file, folder / file).value();
+            }
+            car::SavedCars(files).add({.name = name}).value();
+        }
+    }
+
+    void store(const std::string& name, std::string_view bytes) {
+        engine().files.write({name, Directory::Documents}, bytes).value();
+    }
+
+    /// The images and texts on the screen whose names hold `text`, back to front.
+    std::vector<driver::Sighting> seen(std::string_view text) {
+        auto sightings = driver::look(engine().stage);
+        std::erase_if(sightings, [&](const auto& each) { return each.name.find(text) == std::string::npos; });
+        return sightings;
+    }
+    bool shows(std::string_view text) { return !seen(text).empty(); }
+
+    /// A script line that taps one of those, counted from 0.
+    std::string tapOn(std::string_view text, size_t index) {
+        const Vec2 point = seen(text).at(index).box.center();
+        return fmt::format("tap {},{}\n", point.x, point.y);
+    }
+};
+
+}  // namespace tw::test

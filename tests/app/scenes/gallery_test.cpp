@@ -1,0 +1,132 @@
+#include "app/scenes/front_scene_test.h"
+#include "frame/text/strings.h"
+
+namespace tw::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Gallery : public FrontSceneTest {
+protected:
+    static constexpr char open[] = "open gallery\nwait 1600\n";
+    static constexpr char deleteMode[] = "tap @ui2-delete-1\nwait 300\n";
+
+    /// The cars on the page, by their pictures.
+    std::vector<std::string> cards() {
+        std::vector<std::string> names;
+        for (const auto& picture : seen("thumb.png")) names.push_back(split(picture.name, "/").at(1));
+        return names;
+    }
+    std::vector<std::string> listed() {
+        std::vector<std::string> names;
+        for (const auto& entry : car::SavedCars(engine().files).entries()) names.push_back(entry.name);
+        return names;
+    }
+    std::vector<std::string> retired() { return app().data.loadTexts("delete.data"); }
+    size_t photoCount() {
+        std::error_code noFolder;
+        return std::ranges::distance(std::filesystem::directory_iterator(scratch.path() / "photos", noFolder));
+    }
+};
+
+TEST_F(Gallery, DeletingClosesTheGapAndASecondDeleteMeanwhileIsIgnored) {
+    saveCars({"a", "b", "c", "d", "e"});
+    ASSERT_TRUE(play(std::string(open) + deleteMode));
+    EXPECT_THAT(cards(), ElementsAre("e", "d", "c", "b"));
+    EXPECT_TRUE(shows("1 / 2"));
+
+    ASSERT_TRUE(play(tapOn("ui2-delete-1", 1)));
+    ASSERT_TRUE(play(tapOn("ui2-delete-1", 0) + "wait 500"));
+    EXPECT_THAT(cards(), ElementsAre("e", "c", "b", "a"));
+    EXPECT_THAT(listed(), ElementsAre("a", "b", "c", "e"));
+    EXPECT_THAT(retired(), ElementsAre("d"));
+    EXPECT_TRUE(shows("1 / 1"));
+}
+
+TEST_F(Gallery, EmptyingTheLastPageTurnsBackAndTheLastCarLeadsHome) {
+    saveCars({"a", "b", "c", "d", "e"});
+    ASSERT_TRUE(play(std::string("open gallery pageNo=2\nwait 1600\n") + deleteMode));
+    EXPECT_THAT(cards(), ElementsAre("a"));
+    ASSERT_TRUE(play("tap @ui2-delete-1\nwait 500"));
+    EXPECT_THAT(cards(), ElementsAre("e", "d", "c", "b"));
+
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(play("tap @ui2-delete-1\nwait 500"));
+    EXPECT_EQ(sceneName(), sceneNames::home);
+    EXPECT_THAT(listed(), IsEmpty());
+}
+
+TEST_F(Gallery, ADeleteThatCannotBeStoredKeepsTheCar) {
+    saveCars({"a"});
+    ASSERT_TRUE(play(std::string(open) + deleteMode));
+    engine().files.setChangeGuard([](Files::Change, const FilePath& file) -> Status {
+        return file.name.starts_with("saved.data") ? failure("full") : Status();
+    });
+    ASSERT_TRUE(play("tap @ui2-delete-1\nwait 500"));
+    EXPECT_THAT(cards(), ElementsAre("a"));
+    EXPECT_THAT(retired(), IsEmpty());
+    EXPECT_EQ(engine().desktop.alerts().size(), 1u);
+}
+
+TEST_F(Gallery, APhoneSavesAPhotoOfTheCar) {
+    options.game.platform = Platform::Android;
+    saveCars({"a"});
+    ASSERT_TRUE(play(std::string(open) + "tap @ui2-camera-1\nwait 300"));
+    EXPECT_FALSE(shows("ui2-delete"));
+    ASSERT_TRUE(play("tap @ui2-camera-1\nwait 1000\ntap @ui2-camera-2\nwait 1000"));
+    EXPECT_FALSE(shows("ui2-delete")) << "the photo's cover let a touch through";
+    ASSERT_EQ(photoCount(), 1u);
+
+    ASSERT_TRUE(play("tap @ui2-camera-2"));
+    EXPECT_TRUE(shows("ui2-delete-1"));
+}
+
+TEST_F(Gallery, ADesktopHasNoCamera) {
+    saveCars({"a"});
+    ASSERT_TRUE(play(std::string(open) + deleteMode + "tap @ui2-delete-2"));
+    EXPECT_FALSE(shows("ui2-camera"));
+}
+
+TEST_F(Gallery, AnUnreadableCarBlocksNothingAndCanBeDeleted) {
+    options.game.platform = Platform::Android;
+    saveCars({"a"});
+    store("data/a/data.json", "{\"children\": 3");
+    store("data/a/thumb.png", "no picture");
+    ASSERT_TRUE(play(std::string(open) + R"(
+        tap @movie
+        wait 600
+        tap @ui7-icon-x
+        wait 300
+        tap @ui2-camera-1
+        wait 300
+        tap @ui2-camera-1
+        tap @ui2-camera-2
+        tap @ui2-delete-1
+        wait 300
+        tap @ui2-delete-1
+        until scene app.ui.scene_home)"));
+    EXPECT_EQ(photoCount(), 0u);
+    EXPECT_THAT(retired(), ElementsAre("a"));
+}
+
+TEST_F(Gallery, ARaceAndTheWayBackKeepThePage) {
+    saveCars({"a", "b", "c", "d", "e"});
+    ASSERT_TRUE(play(std::string(open) + "drag 1500,900 400,900\nwait 500\ntap @thumb\nwait 300\ntap @ui2-star\n" + settle));
+    EXPECT_EQ(sceneParams<LevelSelectParams>().dataPath, "data/a");
+    ASSERT_TRUE(play(std::string("tap @ui2-back\n") + settle));
+    EXPECT_THAT(cards(), ElementsAre("a"));
+}
+
+TEST_F(Gallery, BuildsNoMoreForAThousandCarsThanForThreePages) {
+    const auto objectsWith = [this](int cars) {
+        Json list = Json::array();
+        for (int i = 0; i < cars; ++i) list.push_back({{"name", std::to_string(i)}});
+        store("saved.data", list.dump());
+        EXPECT_TRUE(play("open gallery pageNo=2\nwait 1600"));
+        return engine().stage.objectCount();
+    };
+    EXPECT_EQ(objectsWith(1000), objectsWith(12));
+}
+
+}  // namespace
+}  // namespace tw::test

@@ -1,0 +1,113 @@
+#include <set>
+
+#include "app/scenes/front_scene_test.h"
+#include "car/physics/car.h"
+#include "frame/display/groups.h"
+#include "frame/math/numbers.h"
+
+namespace tw::test {
+namespace {
+
+class Home : public FrontSceneTest {
+protected:
+    std::vector<car::Car*> parade() {
+        std::vector<car::Car*> cars;
+        allChildren(engine().stage, [&](DisplayObject& object) {
+            if (auto* found = dynamic_cast<car::Car*>(&object)) cars.push_back(found);
+        });
+        return cars;
+    }
+    double musicVolume() { return engine().audio.volume(SoundList::commonMusicChannel); }
+};
+
+TEST_F(Home, TheGalleryButtonComesWithTheFirstCarAndTakesTheCorner) {
+    ASSERT_TRUE(play(settle));
+    EXPECT_FALSE(shows("hualang"));
+    const Vec2 corner = seen("ui7-icon-7-1").at(0).box.center();
+
+    saveCars({"a"});
+    ASSERT_TRUE(play("open home\nwait 200"));
+    EXPECT_EQ(seen("hualang").at(0).box.center(), corner);
+    EXPECT_LT(seen("ui7-icon-7-1").at(0).box.center().x, corner.x);
+    EXPECT_TRUE(play("tap @hualang\nuntil scene app.ui.scene_gallery"));
+}
+
+TEST_F(Home, TheMusicFadesOutAndBackWithoutRestarting) {
+    ASSERT_TRUE(play("wait 3000"));
+    const auto playback = app().sounds.findTargetChannel("bg");
+    ASSERT_TRUE(play("tap @music-on\nwait 1100\nopen home\nwait 2500"));
+    EXPECT_EQ(musicVolume(), 0);
+    EXPECT_EQ(app().sounds.findTargetChannel("bg"), playback);
+
+    ASSERT_TRUE(play("tap @music-off\nwait 1100"));
+    EXPECT_EQ(musicVolume(), 1);
+    EXPECT_TRUE(shows("music-on"));
+}
+
+TEST_F(Home, TheToolbarGivesWayToTheHand) {
+    ASSERT_TRUE(play("wait 1600\ntap 1024,2200\nwait 700"));
+    EXPECT_FALSE(shows("music-on"));
+    ASSERT_TRUE(play("tap @ui1-shou\nwait 700\ntap @music-on"));
+    EXPECT_FALSE(app().config.music_state);
+}
+
+TEST_F(Home, TenReleasesInOneVisitSwitchTheTestModeOn) {
+    const auto release = [this](int times) {
+        for (int i = 0; i < times; ++i) ASSERT_TRUE(play("tap 2010,2690"));
+    };
+    ASSERT_TRUE(play(settle));
+    release(9);
+    ASSERT_TRUE(play("open home\nwait 200"));
+    release(9);
+    EXPECT_FALSE(app().config.testMode);
+    release(1);
+    EXPECT_TRUE(app().config.testMode);
+}
+
+TEST_F(Home, FourCarsLapTheRoadUprightAndLeaveNoBodyBehind) {
+    ASSERT_TRUE(play(settle));
+    const auto cars = parade();
+    ASSERT_EQ(cars.size(), 4u);
+    std::map<car::Car*, double> lastX;
+    std::set<car::Car*> lapped;
+    for (int i = 0; i < 300 && lapped.size() < cars.size(); ++i) {
+        ASSERT_TRUE(play("wait 100"));
+        for (car::Car* each : cars) {
+            const Group& body = each->getBody();
+            if (std::exchange(lastX[each], body.x()) > body.x() + app().screen.RW) lapped.insert(each);
+            if (clamp3(body.x(), 0, app().screen.W)) ASSERT_LT(std::abs(angleTranslate(body.rotation())), 45);
+        }
+    }
+    EXPECT_EQ(lapped.size(), cars.size());
+
+    ASSERT_TRUE(play("suspend"));
+    EXPECT_FALSE(engine().physics.isRunning());
+    ASSERT_TRUE(play("resume"));
+    EXPECT_TRUE(engine().physics.isRunning());
+
+    ASSERT_TRUE(play("tap @start\nuntil scene app.ui.scene_select"));
+    EXPECT_EQ(engine().physics.bodyCount(), 0u);
+    EXPECT_FALSE(engine().physics.isRunning());
+}
+
+TEST_F(Home, TheParadeGoesWithoutACourseThatCannotBeMade) {
+    // The game's resources, but every course lacks its document or its body.
+    namespace fs = std::filesystem;
+    const fs::path assets = scratch.path() / "resources/assets";
+    fs::create_directories(assets);
+    fs::copy(buildFolder() / "assets/course", assets / "course", fs::copy_options::recursive);
+    for (const fs::path entry : fs::directory_iterator(buildFolder() / "assets")) {
+        if (entry.filename() != "course") fs::create_symlink(entry, assets / entry.filename());
+    }
+    for (const car::Course& course : car::courseInfo()) {
+        fs::remove(assets / "course" / course.key / (course.id % 2 ? "body.png" : "data.json"));
+    }
+    options.resources = assets.parent_path();
+    ASSERT_TRUE(play(settle));
+    EXPECT_THAT(parade(), testing::IsEmpty());
+    EXPECT_EQ(engine().physics.bodyCount(), 2u);  // the road and the platform
+    EXPECT_TRUE(play("tap @start\nuntil scene app.ui.scene_select"));
+}
+
+}  // namespace
+}  // namespace tw::test
