@@ -4,6 +4,7 @@
 #include "frame/app.h"
 #include "front/galleries/scene_gallery.h"
 #include "front/home/scene_home.h"
+#include "front/online/scene_webview.h"
 #include "front/select/scene_level_select.h"
 #include "front/select/scene_select.h"
 
@@ -14,6 +15,7 @@ void addScenes(SceneHelper& scenes) {
     scenes.add<front::SceneSelect>(sceneNames::select);
     scenes.add<front::SceneLevelSelect>(sceneNames::levelSelect);
     scenes.add<front::SceneGallery>(sceneNames::gallery);
+    scenes.add<front::SceneWebview>(sceneNames::webview);
     scenes.add<driving::BuildScene>(sceneNames::build);
 }
 

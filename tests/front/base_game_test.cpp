@@ -11,7 +11,8 @@ using testing::ElementsAre;
 class Diarist : public front::BaseGame {
 public:
     Diarist(MyScene& scene, Group& group) : BaseGame(scene, group, {.name = "gallery"}) {
-        for (const char* signal : {"game_create", "game_start", "game_suspend", "game_pause", "game_resume", "game_exit"}) {
+        for (const char* signal :
+             {"game_create", "game_start", "game_suspend", "game_pause", "game_resume", "game_exit"}) {
             context().signals.registerHandler(signal, [this, signal] { diary.emplace_back(signal); });
         }
     }

@@ -31,7 +31,9 @@ TEST_F(FrontPopups, TheEntryPopupIsGoneBeforeItAnswersAndOnlyACancelWaits) {
     const std::string answers[] = {"edit", "race", "cancel"};
     for (size_t button = 0; button < std::size(answers); ++button) {
         Handle<EntrySelect> popup;
-        const auto answer = [&](std::string note) { return [&, note] { notes.push_back(popup ? "too early" : note); }; };
+        const auto answer = [&](std::string note) {
+            return [&, note] { notes.push_back(popup ? "too early" : note); };
+        };
         popup = EntrySelect::create(scene, stage, {answer("cancel"), answer("edit"), answer("race")});
         popup->popup({.from = Vec2{300, 300}, .scale = 0.01});
         wait(300ms);

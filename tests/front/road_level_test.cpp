@@ -39,8 +39,9 @@ protected:
 
     void writeStretch(const std::string& name, int markTag, bool nestRoad = false) {
         const Json road = groupEntry("ZCBatch", "road", {spriteEntry("slab", {2980, 900})});
-        writeLevel({spriteEntry("tree", {100, 100}), nestRoad ? groupEntry("ZCLayer", "inner", {road}) : road,
-                    spriteEntry("mark", {500, 100}, fmt::format(R"({{"TextureProperties": {{"Tag": {}}}}})", markTag))});
+        writeLevel(
+            {spriteEntry("tree", {100, 100}), nestRoad ? groupEntry("ZCLayer", "inner", {road}) : road,
+             spriteEntry("mark", {500, 100}, fmt::format(R"({{"TextureProperties": {{"Tag": {}}}}})", markTag))});
         copy("levels/test.pzcs", fmt::format("assets/levels/road/level{}.pzcs", name));
     }
 

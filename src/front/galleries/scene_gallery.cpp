@@ -152,7 +152,8 @@ void SceneGallery::deleteCard(int number, const std::string& name) {
 
 void SceneGallery::closeGapAt(int number) {
     ui::PagerSlideView& grid = *scrollView_;
-    const int last = std::min<int>((grid.getCellPageNo(number) + 1) * grid.getCellsPerPage(), std::ssize(grid.getCells()));
+    const int last =
+        std::min<int>((grid.getCellPageNo(number) + 1) * grid.getCellsPerPage(), std::ssize(grid.getCells()));
     for (int later = number + 1; later <= last; ++later) {
         const auto card = grid.getCellById(later)->getDisplayObject();
         const Vec2 place = grid.getCellById(later - 1)->position();

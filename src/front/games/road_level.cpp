@@ -18,7 +18,8 @@ constexpr double overlap = 20;
 constexpr double runUp = 500;  ///< left of the screen
 
 std::vector<std::string> chainOf(Random& random, int levelId) {
-    const auto middle = levelId < firstRandomLevel ? std::vector{levelId} : randomSomeUnique(random, 1, levelsToDrawFrom, 2);
+    const auto middle =
+        levelId < firstRandomLevel ? std::vector{levelId} : randomSomeUnique(random, 1, levelsToDrawFrom, 2);
     std::vector<std::string> documents{"levelstart"};
     for (const int number : middle) documents.push_back(fmt::format("level{}", number));
     documents.emplace_back("levelend");

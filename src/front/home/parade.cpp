@@ -78,7 +78,8 @@ void HomeScene::createCars() {
         const car::Course& model = courses[number - 1];
         const bool leads = cars_.empty();
         const double behind = leads ? leaderStart : random.integer(nearestStart, farthestStart);
-        const Marcher marcher{.initPosX = screen.L - screen.ppi(behind), .randomSpeed = leads ? leaderSpeed : drawSpeed()};
+        const Marcher marcher{.initPosX = screen.L - screen.ppi(behind),
+                              .randomSpeed = leads ? leaderSpeed : drawSpeed()};
         if (const Status added = addCar(model, marcher); !added) {
             app.log.error("the parade goes without {}: {}", model.key, added.error().reason);
         }

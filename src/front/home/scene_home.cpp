@@ -55,13 +55,16 @@ Group& SceneHome::addToolbar() {
 }
 
 void SceneHome::hideOnTouch(Group& toolbar, std::vector<Handle<DisplayObject>> spared) {
-    const ui::HiddenTrigger hand = ui::addLeftTopHiddenTrigger(
-        app, sndMgr, transMgr, view(), toolbar,
-        {.toolkit = ui::Toolkit::Newer, .init = toolbar.position(), .hide = {toolbar.x(), app.screen.T - toolbar.height()}});
+    const ui::HiddenTrigger hand =
+        ui::addLeftTopHiddenTrigger(app, sndMgr, transMgr, view(), toolbar,
+                                    {.toolkit = ui::Toolkit::Newer,
+                                     .init = toolbar.position(),
+                                     .hide = {toolbar.x(), app.screen.T - toolbar.height()}});
     // The toolbar's place stays spared while the toolbar is away or on its way back.
     spared.emplace_back(view().add<TouchArea>(toolbar.contentBounds()));
     spared.emplace_back(hand.trigger());
-    leftTopButton_ = ui::addScreenHiddenDetect(app, {.hiddenObjects = std::move(spared), .hide = [hand] { hand.hide(); }});
+    leftTopButton_ =
+        ui::addScreenHiddenDetect(app, {.hiddenObjects = std::move(spared), .hide = [hand] { hand.hide(); }});
 }
 
 ui::UiButton& SceneHome::addGalleryButtons(double y) {

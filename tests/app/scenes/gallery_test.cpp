@@ -111,7 +111,8 @@ TEST_F(Gallery, AnUnreadableCarBlocksNothingAndCanBeDeleted) {
 
 TEST_F(Gallery, ARaceAndTheWayBackKeepThePage) {
     saveCars({"a", "b", "c", "d", "e"});
-    ASSERT_TRUE(play(std::string(open) + "drag 1500,900 400,900\nwait 500\ntap @thumb\nwait 300\ntap @ui2-star\n" + settle));
+    ASSERT_TRUE(
+        play(std::string(open) + "drag 1500,900 400,900\nwait 500\ntap @thumb\nwait 300\ntap @ui2-star\n" + settle));
     EXPECT_EQ(sceneParams<LevelSelectParams>().dataPath, "data/a");
     ASSERT_TRUE(play(std::string("tap @ui2-back\n") + settle));
     EXPECT_THAT(cards(), ElementsAre("a"));
