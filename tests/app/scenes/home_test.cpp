@@ -96,8 +96,9 @@ TEST_F(Home, TheParadeGoesWithoutACourseThatCannotBeMade) {
     const fs::path assets = scratch.path() / "resources/assets";
     fs::create_directories(assets);
     fs::copy(buildFolder() / "assets/course", assets / "course", fs::copy_options::recursive);
-    for (const fs::path entry : fs::directory_iterator(buildFolder() / "assets")) {
-        if (entry.filename() != "course") fs::create_symlink(entry, assets / entry.filename());
+    for (const auto& entry : fs::directory_iterator(buildFolder() / "assets")) {
+        const fs::path name = entry.path().filename();
+        if (name != "course") fs::create_symlink(entry.path(), assets / name);
     }
     for (const car::Course& course : car::courseInfo()) {
         fs::remove(assets / "course" / course.key / (course.id % 2 ? "body.png" : "data.json"));
