@@ -8,7 +8,8 @@ from art.road.sprites import ground, scenery
 from art.road.sprites.ground import BLEED, CRUST, RIVER_DEPTH, STEP
 from art.road.sprites.sprite import Layer
 
-DEPTH = 6400  # of the earth: to the bottom of a tall phone, zoomed out while building
+DEPTH = 3200  # of the earth: to the bottom of a tall phone, unless the child zooms out while building
+UNDERSIDE_DEPTH = 3200
 FLAT_RUNS = 1600, 800, 400, 200, 100
 BANK_HEIGHT = 300  # above a river
 CLIFF_EDGE = 14
@@ -56,7 +57,9 @@ def _ground(level):
             yield from _cliff(left.right + BLEED - CLIFF_EDGE, left.y, foot)
         elif right.drops_to(left):
             yield from _cliff(right.left, right.y, _river_bed(level, left) if left.is_gap else left.end_y)
-    yield stretched(ground.DEPTHS, stretches[0].left, lowest + CRUST, stretches[-1].right + BLEED, lowest + DEPTH)
+    left, right, bottom = stretches[0].left, stretches[-1].right + BLEED, lowest + DEPTH
+    yield stretched(ground.DEPTHS, left, lowest + CRUST, right, bottom)
+    yield stretched(ground.UNDERSIDE, left, bottom - STEP, right, bottom + UNDERSIDE_DEPTH)
 
 
 def _cliff(x, top, foot):

@@ -122,3 +122,17 @@ def _swatch(name, *colours):
 EARTH = _swatch("prop-earth", palette.SOIL, palette.SOIL)
 CLIFF = _swatch("prop-cliff", BANK, BANK)
 DEPTHS = _swatch("prop-depths", (palette.BROWN, 0), (palette.BROWN, 0.7), (palette.BROWN, 1))
+
+
+def _underside(width=1200, height=400):
+    """The rocky keel on which a level floats when the intro shows all of it. Made to be stretched."""
+    def crags(depths, colour):
+        tips = [(width * (i + 1) / (len(depths) + 1), height * depth) for i, depth in enumerate(depths)]
+        return fill(polygon([(0, -height), (0, 30), *tips, (width, 30), (width, -height)], 16), colour)
+
+    far = crags((0.42, 0.3, 0.72, 0.55, 0.9, 0.7, 1, 0.72, 0.86, 0.5, 0.66, 0.28, 0.38), palette.darker(palette.BROWN, 0.2))
+    near = crags((0.16, 0.34, 0.24, 0.52, 0.38, 0.64, 0.46, 0.6, 0.34, 0.44, 0.18), palette.BROWN)
+    return Sprite("prop-underside", picture(width, height, far, near), layer=Layer.GROUND)
+
+
+UNDERSIDE = _underside()
