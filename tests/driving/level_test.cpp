@@ -123,6 +123,22 @@ TEST_F(LevelTest, ARampIsTouchedOnItsOutlineOnly) {
     EXPECT_FALSE(ramp.isTouchedAt({30, -290}));
 }
 
+TEST_F(LevelTest, AMirroredRampIsSolidWhereItIsDrawn) {
+    LevelView& view = show({{"kuai-2", {0, 0}, "true", "true"}, {"props-8", {2000, 0}}, {"props-9", {3000, 0}}});
+    auto& placed = view.buildGroup().add<TouchWrapper>(app, "kuai-2");
+    placed.setPosition({-9000, 0});
+    placed.setXScale(-1);
+
+    for (LevelItem* ramp : {view.level().getAllMembers().front(), &placed.item()}) {
+        ramp->enterRun();
+        const Bounds box = ramp->sprite().contentBounds();
+        const double x = box.xMin + box.width() / 4;
+        const auto hits = engine.physics.rayCast({x, box.yMin - 100}, {x, box.yMax});
+        ASSERT_FALSE(hits.empty());
+        EXPECT_NEAR(hits.front().point.y, box.yMin + box.height() / 4, 15);
+    }
+}
+
 TEST_F(LevelTest, ZoomingInLetsThePanReachAFarProp) {
     LevelView& view = show(flatRoad(0));
     auto& prop = view.buildGroup().add<TouchWrapper>(app, "props-1");

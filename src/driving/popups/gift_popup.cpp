@@ -15,10 +15,10 @@ constexpr double raysTurn = 2;  ///< degrees a frame
 }  // namespace
 
 GiftPopup::GiftPopup(Parent parent, MyScene& scene, const Options& options) : LevelPopup(parent, scene) {
-    Group& box = selectGroup().add<Group>();
-    const Size frame = app().images.newImageRect(box, image(framePicture)).size();
-    rays_ = app().images.newImageRect(box, image("/scene/common/ui3-light-1.png"));
-    box.setMask(maskFor(app(), image(framePicture)));
+    const Size frame = addImage(framePicture).size();
+    Group& window = selectGroup().add<Group>();
+    rays_ = app().images.newImageRect(window, image("/scene/common/ui3-light-1.png"));
+    window.setMask(maskFor(app(), image(framePicture)));
 
     DisplayObject* gift = addGift();
     ImageRect& ribbon = addImage("/scene/common/ui3-dai.png");
