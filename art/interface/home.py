@@ -15,14 +15,16 @@ from art.kit.svg import centred, fill, picture, place, stroke
 
 TOP_BUTTON = {"disc": 228, "size": 310}
 
-ROAD_Y = 2130
+ROAD_Y = 2280
 ROAD_WIDTH, ROAD_HEIGHT = 5120, 560
 TOWN_TOP, TOWN_HEIGHT = 1280, 860
 
-# The parade's cars roll on the road picture's outline, moved 60 down. With its upper edge here, that is level
-# with the flat floor on which they arrive: 130 below the picture's centre, less a tenth of its height.
+# The parade's cars roll on the outline of the road picture's near lane, moved 60 down. With its upper edge here, that
+# is level with the flat floor on which they arrive: 130 below the picture's centre, less a tenth of its height.
 ROAD_EDGE = 70 + 0.4 * ROAD_HEIGHT + 2
 HUMP_HEIGHT, HUMP_LENGTH = 44, 1500
+# The far lane sets the cars off from the town. A slit keeps it out of the outline, which is that of the largest patch.
+FAR_LANE, SLIT = 180, 8
 
 # Kind, x, y, size. Some lie beyond the canvas, for tall and wide screens.
 CLOUD_PLACES = ((0, 130, 720, 0.6), (1, 1930, 620, 0.6), (3, 2350, 900, 0.5), (2, 1150, 130, 0.6),
@@ -36,13 +38,15 @@ def road():
             along = min(abs(x - ROAD_WIDTH / 2) / HUMP_LENGTH, 0.5)
             yield x, ROAD_EDGE + depth - HUMP_HEIGHT * math.cos(math.pi * along) ** 2
 
-    def below(depth, colour):
-        edge = curve(course(depth))
-        return fill(path(f"{edge.d}V{ROAD_HEIGHT}H{edge.left}Z"), colour)
+    def strip(top, bottom, colour):
+        upper, lower = curve(course(top)), curve(reversed(list(course(bottom))))
+        return fill(path(f"{upper.d}L{lower.d[1:]}Z"), colour)
 
-    return picture(ROAD_WIDTH, ROAD_HEIGHT, below(0, palette.CREAM), below(16, palette.ROAD),
-                   stroke(curve(course(122)), WHITE, 14, dash=(100, 90)),
-                   below(222, palette.CREAM), below(240, palette.darker(HILL_NEAR, 0.08)), below(254, HILL_NEAR))
+    return picture(ROAD_WIDTH, ROAD_HEIGHT,
+                   strip(-FAR_LANE, -FAR_LANE / 2, palette.CREAM), strip(16 - FAR_LANE, -SLIT, palette.ROAD),
+                   stroke(curve(course(-36)), palette.mix(palette.ROAD, WHITE, 0.6), 12, dash=(100, 90)),
+                   strip(60, ROAD_HEIGHT, HILL_NEAR), strip(60, 142, palette.darker(HILL_NEAR, 0.08)),
+                   strip(60, 128, palette.CREAM), strip(0, 110, palette.ROAD))
 
 
 def town():
@@ -60,7 +64,7 @@ def town():
         (far.stand(x, scenery.tree(pale), 0.42) for x in (110, 200, 560, 1880)),
         far.stand(1560, scenery.windmill(), 0.8),
         middle.land(palette.HILL_MIDDLE, TOWN_HEIGHT),
-        (middle.stand(x, scenery.fir(pale), 0.55) for x in (860, 940, 1600)),
+        (middle.stand(x, scenery.fir(pale), 0.55) for x in (250, 1240, 1600)),
         near.land(HILL_NEAR, TOWN_HEIGHT), (near.stand(x, thing, size, sink=40) for x, thing, size in street))
 
 
@@ -89,8 +93,9 @@ def write_layout(out):
               layout.layer(layout.picture("balloon", scenery.balloon()), 1790, 1060)),
         layout.tiles(layout.picture("town", town()), TOWN_TOP),
         band("grass", HILL_NEAR, TOWN_TOP + TOWN_HEIGHT - 4, 2400),
+        band("under-slit", palette.ROAD, ROAD_Y - 70, 120),
         layout.layer(layout.picture("road", road()), CENTRE_X, ROAD_Y),
-        layout.tiles(flowers, 2410),
+        layout.tiles(flowers, 2440),
         layout.layer(layout.picture("pond", centred(880, 320, scenery.duck_pond())), 1240, 2960),
         layout.layer(flowers, CENTRE_X, 3320, "meadow-low", flipX=1),
         layout.layer(layout.picture("title", title()), CENTRE_X, 650, size=0.92),
