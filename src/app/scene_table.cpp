@@ -1,6 +1,7 @@
 #include "app/scene_table.h"
 
 #include "driving/build_scene.h"
+#include "editor/scene_draw.h"
 #include "frame/app.h"
 #include "front/galleries/scene_gallery.h"
 #include "front/home/scene_home.h"
@@ -16,6 +17,7 @@ void addScenes(SceneHelper& scenes) {
     scenes.add<front::SceneLevelSelect>(sceneNames::levelSelect);
     scenes.add<front::SceneGallery>(sceneNames::gallery);
     scenes.add<front::SceneWebview>(sceneNames::webview);
+    scenes.add<editor::SceneDraw>(sceneNames::draw);
     scenes.add<driving::BuildScene>(sceneNames::build);
 }
 

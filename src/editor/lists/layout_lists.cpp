@@ -27,14 +27,9 @@ struct ToolbarLayout {
 using enum ToolbarLayout::Kind;
 
 constexpr ToolbarLayout toolbarLayouts[]{
-    {"1", Colored, "blocks/normal"},
-    {"2", Sheet, "equips/tire"},
-    {"3", DesignSheet, "equips/light"},
-    {"4", Colored, "blocks/window"},
-    {"5_1", Sheet, "pasters/mix"},
-    {"5_2", DesignSheet, "pasters/letter"},
-    {"5_3", DesignSheet, "pasters/character"},
-    {"5_4", Sheet, "pasters/mix2"},
+    {"1", Colored, "blocks/normal"},           {"2", Sheet, "equips/tire"},    {"3", DesignSheet, "equips/light"},
+    {"4", Colored, "blocks/window"},           {"5_1", Sheet, "pasters/mix"},  {"5_2", DesignSheet, "pasters/letter"},
+    {"5_3", DesignSheet, "pasters/character"}, {"5_4", Sheet, "pasters/mix2"},
 };
 
 /// An icon's place. In a coloured list it is named after the white part.

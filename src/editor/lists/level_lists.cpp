@@ -54,7 +54,7 @@ PartList& loadAllBlocks(App& app, Group& parent, double scale) {
 }
 
 void WheelLists::showList(int id) {
-    for (int each = 0; DisplayObject* list : childView()) list->setVisible(++each == id);
+    for (int each = 0; DisplayObject * list : childView()) list->setVisible(++each == id);
 }
 
 WheelLists& loadAllWheels(App& app, Group& parent, double scale) {

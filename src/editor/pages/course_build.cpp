@@ -1,6 +1,7 @@
 #include "editor/pages/course_build.h"
 
 #include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "car/courses/course.h"
@@ -19,16 +20,16 @@ void countOpening(const DataStore& data) {
 
 CourseBuild::CourseBuild(Parent parent, const Setting& setting, const DrawParams& params)
     : BuildPage(parent, setting),
-      stepController_(add<StepControllerCourse>(bench_.app, bench_.sndMgr,
-                                                StepController::Options{.onFinish = setting.go, .onHomeBack = setting.back})),
+      stepController_(add<StepControllerCourse>(
+          bench_.app, bench_.sndMgr, StepController::Options{.onFinish = setting.go, .onHomeBack = setting.back})),
       rules_(bench_),
       course_(bench_, *this, params.dataPath) {
     countOpening(bench_.app.data);
 
     const car::Course* course = car::findCourse(params.courseName);
-    const CourseBuildToolbar::Options options{
-        .hint = course && course->hint,
-        .onProgress = [this](bool isFinished) { stepController_.setCanGoToNextStep(isFinished); }};
+    const CourseBuildToolbar::Options options{.hint = course && course->hint, .onProgress = [this](bool isFinished) {
+                                                  stepController_.setCanGoToNextStep(isFinished);
+                                              }};
     bench_.toolbarBox = add<CourseBuildToolbar>(bench_, rules_, course_, options).getBounds();
     bench_.tempGroup->toFront();
 }

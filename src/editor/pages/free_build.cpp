@@ -59,7 +59,8 @@ void FreeBuild::adoptParts() {
             rules_.remove(*part);
             continue;
         }
-        FreeToolbar& home = part->blockType == car::BlockType::Paster ? static_cast<FreeToolbar&>(pasterBar_) : blockBar_;
+        FreeToolbar& home =
+            part->blockType == car::BlockType::Paster ? static_cast<FreeToolbar&>(pasterBar_) : blockBar_;
         home.makeDraggable(*part);
         if (auto* scalable = dynamic_cast<car::OutlineGroup*>(part)) home.makeTargetScalable(*scalable);
     }

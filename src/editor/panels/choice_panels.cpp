@@ -35,7 +35,7 @@ ui::SwitchButton& ChoicePanel::addCard(Look plain, Look chosen, Callback playSou
 }
 
 void ChoicePanel::showChosen(int id) {
-    for (int each = 0; ui::SwitchButton* card : cards_) card->setDefault(++each == id ? 2 : 1);
+    for (int each = 0; ui::SwitchButton * card : cards_) card->setDefault(++each == id ? 2 : 1);
 }
 
 void ChoicePanel::choose(int id) {
@@ -71,7 +71,8 @@ WheelPanel::WheelPanel(Parent parent, App& app, const CutSoundManager& sndMgr) :
     const Bounds tray = localBounds();
 
     for (const auto& [scale, depth] : wheelCards) {
-        auto& card = addCard({{layoutImage("dian-1")}}, {{layoutImage("dian-2")}}, [&sndMgr] { sndMgr.wheelSizeSelect(); });
+        auto& card =
+            addCard({{layoutImage("dian-1")}}, {{layoutImage("dian-2")}}, [&sndMgr] { sndMgr.wheelSizeSelect(); });
         const double dotWidth = card.width();
         card.face(1).add<TouchArea>(Size{dotWidth / scale, wheelCardTouchHeight / scale});
         card.setScale(scale);

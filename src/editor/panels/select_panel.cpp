@@ -21,17 +21,18 @@ SelectPanel::SelectPanel(Parent parent, App& app, const CutSoundManager& sndMgr,
             selectByIndex(id);
         };
         const std::string icon = fmt::format("ka-{}-{}", icons == Icons::Blocks ? "icon" : "paster", id);
-        auto& card = ui::newGroupButton(app, *this,
-                                        {.defaultList = {{layoutImage("ka-paper-1")}, {layoutImage(icon)}},
-                                         .overScale = pressedScale,
-                                         .onEvent = ui::pressAndRelease([&sndMgr] { sndMgr.blockCategory(); }, onRelease)});
+        auto& card =
+            ui::newGroupButton(app, *this,
+                               {.defaultList = {{layoutImage("ka-paper-1")}, {layoutImage(icon)}},
+                                .overScale = pressedScale,
+                                .onEvent = ui::pressAndRelease([&sndMgr] { sndMgr.blockCategory(); }, onRelease)});
         card.setPosition({app.screen.ppi(restX), ((cardCount + 1) / 2.0 - id) * card.height()});
         cards_.push_back(&card);
     }
 }
 
 void SelectPanel::selectByIndex(int id) {
-    for (int each = 0; ui::UiButton* card : cards_) card->setX(app_.screen.ppi(++each == id ? chosenX : restX));
+    for (int each = 0; ui::UiButton * card : cards_) card->setX(app_.screen.ppi(++each == id ? chosenX : restX));
 }
 
 }  // namespace tw::editor

@@ -36,10 +36,10 @@ public:
     }
 
     const std::span<const int> holes;
-    Vec2 grip;                   ///< the touch point from which the next move is measured
-    bool wasPlaced = false;      ///< it has been part of the car
-    bool isOffBoard = false;     ///< over the toolbar or outside the screen, so that a drop removes it
-    bool hasOffsetMove = false;  ///< a small part is beside the finger already
+    Vec2 grip;                              ///< the touch point from which the next move is measured
+    bool wasPlaced = false;                 ///< it has been part of the car
+    bool isOffBoard = false;                ///< over the toolbar or outside the screen, so that a drop removes it
+    bool hasOffsetMove = false;             ///< a small part is beside the finger already
     std::optional<car::GridId> lastGridId;  ///< the cell of the latest move, free or not
 
 private:

@@ -70,7 +70,8 @@ Vec2 snapWheel(Vec2 point, const car::BaseGrid& grid) {
 }
 
 Vec2 offsetMove(const Bounds& box, Vec2 finger, Size clearance) {
-    return finger - Vec2{std::max(box.xMax, box.xMin + clearance.width), std::max(box.yMax, box.yMin + clearance.height)};
+    return finger -
+           Vec2{std::max(box.xMax, box.xMin + clearance.width), std::max(box.yMax, box.yMin + clearance.height)};
 }
 
 std::span<const int> blockExcept(std::string_view partName) {

@@ -42,7 +42,7 @@ void Rules::begin(PartView& part, Vec2 finger) {
     // Noted before the part is raised, or the record would miss that change of order.
     part.operationMove.x = part.x();
     part.operationMove.y = part.y();
-    for (int order = 0; PartView* sibling : car::partsOf(*part.parent())) sibling->operationMove.order = ++order;
+    for (int order = 0; PartView * sibling : car::partsOf(*part.parent())) sibling->operationMove.order = ++order;
     bringForward(part, *bench_.buildGroup);
 }
 
@@ -176,7 +176,7 @@ void Rules::checkOrder(PartView& part) const {
 }
 
 void Rules::recordOrder(PartView& dropped) {
-    for (int order = 0; PartView* part : bench_.buildGroup->parts()) {
+    for (int order = 0; PartView * part : bench_.buildGroup->parts()) {
         part->operationMove.currentOrder = ++order;
         if (order != part->operationMove.order) return bench_.record(dropped, Operation::Order);
     }

@@ -88,7 +88,7 @@ void FreeToolbar::selectList(int id) {
 }
 
 void FreeToolbar::showCurrentList() {
-    for (int id = 0; ui::DragableScrollView* list : lists_) list->setVisible(++id == currentSelectId_);
+    for (int id = 0; ui::DragableScrollView * list : lists_) list->setVisible(++id == currentSelectId_);
 }
 
 void FreeToolbar::makeTargetScalable(car::OutlineGroup& target) const {

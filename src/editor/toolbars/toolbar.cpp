@@ -34,8 +34,9 @@ void Toolbar::offer(ui::DragableScrollView& list) {
         auto& icon = static_cast<PartIcon&>(item);
         return icon.isLocked() || !mayDrag() ? nullptr : createPart(icon);
     });
-    list.onNewDragTouch(
-        [this](DisplayObject& part, const TouchEvent& event) { return drag(static_cast<car::PartView&>(part), event); });
+    list.onNewDragTouch([this](DisplayObject& part, const TouchEvent& event) {
+        return drag(static_cast<car::PartView&>(part), event);
+    });
     list.render();
 }
 
