@@ -106,7 +106,7 @@ TEST_F(Download, ASilentOrSlowServerRunsOutOfTime) {
     for (const auto& handler : {server.silent(), server.slow()}) {
         server.misbehave("json_file", handler);
         EXPECT_EQ(download(1), "blocked");
-        EXPECT_EQ(takeTip(), "Network Unavailable: Timeout was reache");
+        EXPECT_EQ(takeTip(), "Network Unavailable: timed out");
         expectNoTrace();
     }
 }

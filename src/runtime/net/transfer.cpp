@@ -57,6 +57,17 @@ bool redirectKeepsMethod(int status) {
     return status == 307 || status == 308;
 }
 
+/// The everyday failures are worded briefly, to fit in a line on the screen.
+Failure failureOf(CURLcode code) {
+    switch (code) {
+        case CURLE_COULDNT_RESOLVE_HOST: return {"host not found"};
+        case CURLE_COULDNT_CONNECT: return {"no connection"};
+        case CURLE_OPERATION_TIMEDOUT: return {"timed out"};
+        case CURLE_PARTIAL_FILE: return {"answer cut off"};
+        default: return {curl_easy_strerror(code)};
+    }
+}
+
 }  // namespace
 
 TransferPool::TransferPool() {
@@ -172,7 +183,7 @@ size_t Transfer::onHeader(char* bytes, size_t, size_t count, void* transfer) {
 
 void Transfer::onExchangeEnded(int curlCode) {
     if (received_ > request_.maxResponseBytes) return settle(failure("the answer is too large"));
-    if (curlCode != CURLE_OK) return settle(Failure{curl_easy_strerror(static_cast<CURLcode>(curlCode))});
+    if (curlCode != CURLE_OK) return settle(failureOf(static_cast<CURLcode>(curlCode)));
 
     long status = 0;
     const char* location = nullptr;

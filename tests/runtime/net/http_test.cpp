@@ -140,8 +140,8 @@ TEST_F(HttpTest, AnythingButAWholeAnswerIsAFailure) {
         {{.url = home.url("/echo"), .headers = {{"x-key", "a\r\nx-evil: b"}}}, "line break"},
         {{.url = home.url("/circle")}, "too many redirects"},
         {{.url = home.url("/big"), .maxResponseBytes = 50'000}, "too large"},
-        {{.url = home.url("/silent"), .timeout = 50ms}, "Timeout"},
-        {{.url = home.url("/cut")}, "partial"},
+        {{.url = home.url("/silent"), .timeout = 50ms}, "timed out"},
+        {{.url = home.url("/cut")}, "cut off"},
         {{.url = "http://127.0.0.1:1/"}, "connect"},
     };
     for (const auto& [request, reason] : cases) {
