@@ -26,7 +26,8 @@ def card(width, height, stud_count, frame):
 
 def spinner():
     colours = palette.RED, palette.ORANGE, palette.YELLOW, palette.GREEN, palette.BLUE, palette.VIOLET
-    ring = join(fill(circle(*polar(21, -52 * at), 9 - at * 0.9), colour) for at, colour in enumerate(colours))
+    beads = join(fill(circle(*polar(18, -56 * at), 9 - at * 0.9), colour) for at, colour in enumerate(colours))
+    ring = join([fill(circle(0, 0, 31), WHITE), beads])  # the disc sets it off from the car that it turns on
     return picture(SPINNER_FRAMES * SPINNER_SIZE, SPINNER_SIZE,
                    (place(ring, (at + 0.5) * SPINNER_SIZE, SPINNER_SIZE / 2, angle=360 * at / SPINNER_FRAMES)
                     for at in range(SPINNER_FRAMES)))

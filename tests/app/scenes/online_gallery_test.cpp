@@ -140,15 +140,16 @@ TEST_F(OnlineGallery, EveryFailureEndsInATipOverAScreenThatStillWorks) {
 
 TEST_F(OnlineGallery, AHostileListShowsOnlyItsSoundCars) {
     server.publish(1, sampleCar());
-    server.publish(2, {{"thumb.png", "no picture"}, {"record.json", "no steps"}});
     enter();
     server.misbehave("best", StandIn::answering("<html>"));
     push(bestTab);
     EXPECT_FALSE(shows(card) || shows("Network"));
 
+    server.publish(2, {{"thumb.png", "no picture"}, {"record.json", "no steps"}});
     const Json items = Json::parse(R"([{"id": 9, "tb": "../documents/1/thumb.png"}, {"id": 2, "tb": "2/thumb.png"},
                                        {"id": 1, "tb": "1/thumb.png"}])");
-    server.misbehave("newest", StandIn::answering(Json{{"thumb_url", server.url() + "files"}, {"items", items}}.dump()));
+    server.misbehave("newest",
+                     StandIn::answering(Json{{"thumb_url", server.url() + "files"}, {"items", items}}.dump()));
     push(newestTab);
     EXPECT_TRUE(shows("Network Error: bad picture"));
     push(cross);
