@@ -47,7 +47,7 @@ void BlockToolbar::createHint(Group& page, Callback onOpened) {
     auto& hint = page.add<Group>();
     hint.add<TouchArea>(Bounds{screen.L, tabs.yMin, screen.L + tabs.width(), screen.B});
     Sprite& hand = addHand(bench_.app, hint);
-    hand.setPosition({tabs.xMax - hand.width() / 4, tabs.yMax - hand.height() / 2});
+    hand.setPosition({tabs.xMax - 0.55 * hand.width(), tabs.yMax - hand.height() / 2});
 
     // The touch goes on to the tab beneath.
     bench_.app.touchRecord.addFunctionListener(hint, [this, &hint, onOpened](const TouchEvent& event) {
