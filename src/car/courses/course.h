@@ -34,6 +34,9 @@ struct Course {
     std::optional<double> getRoleRandomScale(Random& random) const;
 };
 
+/// The stored count of the course builds that have been begun. The first opens the free build.
+inline constexpr std::string_view courseBuildRecord = "course_build_record";
+
 /// Every course by rising id, so the free build comes first.
 std::span<const Course> allCourses();
 /// The preset courses: all but the free build.

@@ -12,8 +12,8 @@ namespace {
 
 /// Opening a course is enough to unlock the free build.
 void countOpening(const DataStore& data) {
-    constexpr std::string_view counter = "course_build_record";
-    data.save(counter, std::min(data.loadInteger(counter, 0), std::numeric_limits<int>::max() - 1) + 1);
+    data.save(car::courseBuildRecord,
+              std::min(data.loadInteger(car::courseBuildRecord, 0), std::numeric_limits<int>::max() - 1) + 1);
 }
 
 }  // namespace

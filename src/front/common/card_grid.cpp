@@ -60,7 +60,6 @@ ui::UiButton& addCardButton(MyScene& scene, Group& parent, const std::string& ca
 void fitToCarCard(const App& app, DisplayObject& picture) {
     const Size card = app.images.sizeOf(carCardImage);
     const double frame = app.screen.ppi(cardFrame);
-    picture.setScale(app.screen.IPAD_PRO);
     zoomObject(picture, {card.width - frame, card.height - frame}, ScaleType::Clamp);
 }
 

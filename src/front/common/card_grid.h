@@ -32,7 +32,7 @@ void showCards(ui::PagerSlideView& grid, PageNo pageNo);
 /// The tap sound comes with the release, as a press may still turn into a drag.
 ui::UiButton& addCardButton(MyScene& scene, Group& parent, const std::string& cardImage, ui::ButtonHandler onRelease);
 
-/// Scales a picture to lie inside the frame of a car card.
+/// Shrinks a picture, if need be, to lie inside the frame of a car card.
 void fitToCarCard(const App& app, DisplayObject& picture);
 
 }  // namespace tw::front

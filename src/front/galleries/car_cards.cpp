@@ -12,7 +12,11 @@ namespace tw::front {
 
 ImageRect* addThumbnail(App& app, Group& card, const FilePath& file) {
     const auto texture = app.engine.graphics.loadTexture(file);
-    return texture ? &card.add<ImageRect>(*texture) : nullptr;
+    if (!texture) return nullptr;
+    auto& picture = card.add<ImageRect>(*texture);
+    // A saved picture has few pixels, and would be a speck where the screen has less than one to the unit.
+    picture.setScale(std::max(app.screen.IPAD_PRO, 1 / app.screen.RATIO));
+    return &picture;
 }
 
 ui::UiButton& addMovieButton(MyScene& scene, ui::UiButton& card, FilePath steps, double inset) {

@@ -32,7 +32,7 @@ std::string pictureOf(const car::Course& course, bool locked) {
 void SceneSelect::onCreate() {
     sndMgr.startCommonBg();
     const auto& backdrop = view().add<SelectBkg>(app);
-    freeBuildOpen_ = app.data.loadInteger("course_build_record", 0) > 0;
+    freeBuildOpen_ = app.data.loadInteger(car::courseBuildRecord, 0) > 0;
 
     scrollView_ = addCarCardGrid(*this, static_cast<int>(car::allCourses().size()));
     scrollView_->attachCellRender([this](const auto& cell, auto&) -> auto& { return renderCard(cell); });
@@ -82,7 +82,9 @@ ui::UiButton& SceneSelect::addCourseCard(const car::Course& course) {
         addCardButton(*this, scrollView_->layout(), carCardImage, locked ? ui::ButtonHandler() : released);
 
     if (locked) card.defaultImage().setFillColor(hexColor("#afdfedff"));
-    fitToCarCard(app, app.images.newImageRect(card.defaultGroup(), pictureOf(course, locked)));
+    ImageRect& picture = app.images.newImageRect(card.defaultGroup(), pictureOf(course, locked));
+    picture.setScale(app.screen.IPAD_PRO);
+    fitToCarCard(app, picture);
     if (app.config.testMode) {
         card.defaultGroup()
             .add<Text>({.text = course.key, .fontSize = 50, .color = {1, 0, 0, 0.5}})

@@ -81,6 +81,16 @@ TEST_F(Gallery, APhoneSavesAPhotoOfTheCar) {
     EXPECT_TRUE(shows("ui2-delete-1"));
 }
 
+TEST_F(Gallery, AfterAWholeGameOnAPhoneTheFreeCarIsLeftToPhotograph) {
+    options.game.platform = Platform::Android;
+    ASSERT_TRUE(playFile("whole_game.play"));
+    ASSERT_THAT(listed(), testing::SizeIs(1));
+    EXPECT_TRUE(engine().files.isFile(car::CarFolder::saved(listed().front()).record()));
+    EXPECT_GT(seen("thumb.png").at(0).box.width(), 300);
+    ASSERT_TRUE(play("tap @ui2-camera-1\nwait 300\ntap @ui2-camera-1\nwait 2000"));
+    EXPECT_EQ(photoCount(), 1u);
+}
+
 TEST_F(Gallery, ADesktopHasNoCamera) {
     saveCars({"a"});
     ASSERT_TRUE(play(std::string(open) + deleteMode + "tap @ui2-delete-2"));
@@ -116,6 +126,18 @@ TEST_F(Gallery, ARaceAndTheWayBackKeepThePage) {
     EXPECT_EQ(sceneParams<LevelSelectParams>().dataPath, "data/a");
     ASSERT_TRUE(play(std::string("tap @ui2-back\n") + settle));
     EXPECT_THAT(cards(), ElementsAre("a"));
+}
+
+TEST_F(Gallery, EditingOpensTheCarAsAFreeBuild) {
+    saveCars({"a"});
+    ASSERT_TRUE(play(std::string(open) + "tap @thumb\nwait 300\ntap @ui2-editor\n" + settle));
+    EXPECT_THAT(sceneParams<DrawParams>(), testing::FieldsAre(1, "free", "data/a/data.json", 1));
+}
+
+TEST_F(Gallery, OutlastsRandomFingers) {
+    options.game.platform = Platform::Android;
+    saveCars({"a", "b", "c", "d", "e", "f", "g", "h", "i"});
+    for (int visit = 0; visit < 4; ++visit) ASSERT_TRUE(play(std::string(open) + "monkey 400\nwait 1600"));
 }
 
 TEST_F(Gallery, BuildsNoMoreForAThousandCarsThanForThreePages) {

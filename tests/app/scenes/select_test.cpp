@@ -25,8 +25,18 @@ TEST_F(CourseSelect, TheLastDotLeadsToTheLastCourseAmongBlankCards) {
         ASSERT_EQ(seen("images/square").size(), pages);
         ASSERT_TRUE(play(tapOn("images/square", pages - 1) + settle));
         EXPECT_EQ(seen("gallery_base").size(), cards);
-        EXPECT_TRUE(shows(car::allCourses().back().key));
+        EXPECT_TRUE(shows(car::CarFolder::course(car::allCourses().back().key).thumb().name));
     }
+}
+
+TEST_F(CourseSelect, ACardAndTheAddButtonOpenTheEditorWithThePageToComeBackTo) {
+    ASSERT_TRUE(play("open select pageNo=3\nwait 1600"));
+    ASSERT_TRUE(play(tapOn("thumb.png", 0) + settle));
+    const std::string& course = car::allCourses()[8].key;
+    EXPECT_THAT(sceneParams<DrawParams>(), testing::FieldsAre(3, course, "assets/course/" + course + "/data.json", 1));
+
+    ASSERT_TRUE(play(std::string("open select pageNo=99\nwait 1600\ntap @select/add.png\n") + settle));
+    EXPECT_THAT(sceneParams<DrawParams>(), testing::FieldsAre(15, "free", "", 3));
 }
 
 class LevelSelect : public FrontSceneTest {
@@ -53,6 +63,19 @@ TEST_F(LevelSelect, RemembersItsPageAndGoesHomeWhenNobodyHasSaidWhereElse) {
     ASSERT_TRUE(play(std::string(open) + "drag 1500,900 400,900\nwait 500\n" + open));
     EXPECT_TRUE(shows("16"));
     EXPECT_TRUE(play("tap @ui2-back\nuntil scene app.ui.scene_home"));
+}
+
+TEST_F(LevelSelect, DrawsAMissingBodyPictureBeforeTheLevelOpens) {
+    saveCars({"a"});
+    const FilePath body = car::CarFolder::saved("a").body();
+    ASSERT_TRUE(engine().files.remove(body));
+    store("level_open.data", "2");
+    restart();
+    ASSERT_TRUE(play(open));
+    ASSERT_TRUE(play(tapOn("level_select/base", 1) + settle));
+    EXPECT_TRUE(engine().files.isFile(body));
+    EXPECT_EQ(sceneParams<BuildParams>().level, "2.xml");
+    EXPECT_EQ(app().config.game.current_level, 2);
 }
 
 TEST_F(LevelSelect, StaysUsableWhenTheCarCannotBeDrawn) {
