@@ -75,7 +75,8 @@ TEST_F(Home, FourCarsLapTheRoadUprightAndLeaveNoBodyBehind) {
         for (car::Car* each : cars) {
             const Group& body = each->getBody();
             if (std::exchange(lastX[each], body.x()) > body.x() + app().screen.RW) lapped.insert(each);
-            if (clamp3(body.x(), 0, app().screen.W)) ASSERT_LT(std::abs(angleTranslate(body.rotation())), 45);
+            if (!clamp3(body.x(), 0, app().screen.W)) continue;
+            ASSERT_LT(std::abs(angleTranslate(body.rotation())), 45);
         }
     }
     EXPECT_EQ(lapped.size(), cars.size());
