@@ -28,20 +28,20 @@ def bake(out):
         else:
             zoom, sheets, laid_out = 1, {sheet: offered}, offered
         for name, parts in sheets.items():
-            out.sheet(f"{SHEETS}/{name}.png", {part.name: _icon(part, zoom) for part in parts})
-        out.json(f"assets/layout/{layout_id}.json", {"layout": [{"children": list(_row(laid_out, zoom))}]})
+            out.sheet(f"{SHEETS}/{name}.png", {part.name: icon_of(part, zoom) for part in parts})
+        out.json(f"assets/layout/{layout_id}.json", {"layout": [{"children": list(row_of(laid_out, zoom))}]})
 
 
-def _icon(part, zoom):
+def icon_of(part, zoom):
     natural = GRID_SCALE if part.category == "blocks" else LOOSE_SCALE
     scale = min(natural, MAX_WIDTH / part.width, MAX_HEIGHT / part.height) / zoom
     return part.picture.fitted(round(part.width * scale), round(part.height * scale))
 
 
-def _row(parts, zoom):
+def row_of(parts, zoom):
     left = 0
     for part in parts:
-        icon = _icon(part, zoom)
+        icon = icon_of(part, zoom)
         room = max(icon.width, MIN_PITCH / zoom)
         yield {"key": part.name, "x": round(left + room / 2), "y": 0, "width": icon.width, "height": icon.height}
         left += room + GAP / zoom

@@ -42,6 +42,12 @@ void PartCounts::decrease(const PartView& part) {
     if (Records* records = recordsOf(part)) std::erase(*records, &part);
 }
 
+bool PartCounts::isCompleteCar(const std::vector<PartView*>& parts) const {
+    const bool hasBrick = std::ranges::count(parts, car::BlockType::Block, &PartView::blockType) > 0;
+    const bool hasComponent = std::ranges::any_of(parts, car::isComponent, &PartView::name);
+    return hasBrick && (hasComponent || wheels() >= 2);
+}
+
 PartCounts::Records* PartCounts::recordsOf(const PartView& part) {
     if (part.blockType == car::BlockType::Block) return nullptr;
     return part.blockType == car::BlockType::Wheel ? &wheels_ : &pasters_;

@@ -20,6 +20,8 @@ public:
     void decrease(const car::PartView& part);
 
     size_t wheels() const { return wheels_.size(); }
+    /// Whether the parts, whose wheels are counted here, have a brick, and two wheels or a wheel component.
+    bool isCompleteCar(const std::vector<car::PartView*>& parts) const;
 
 private:
     using Records = std::vector<car::PartView*>;  ///< oldest first

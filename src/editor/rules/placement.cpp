@@ -22,21 +22,6 @@ constexpr std::array car2Holes{6, 7, 8, 14, 15, 16, 23, 24, 31, 32, 40};
 constexpr std::array car3Holes{6, 7, 8, 9, 10, 17, 18, 19, 20, 27, 28, 29, 30, 38, 39, 40, 97, 106, 107};
 constexpr std::array car4Holes{1, 2, 9, 10, 11, 19, 20, 28, 29, 30, 38, 39, 40};
 
-std::vector<car::GridId> solidCells(const Footprint& brick, const car::BaseGrid& grid) {
-    const Vec2 half{grid.gridW() / 2, grid.gridH() / 2};
-    const car::GridId first = grid.getIndexInPostion(Vec2{brick.box.xMin, brick.box.yMin} + half);
-    const car::GridId last = grid.getIndexInPostion(Vec2{brick.box.xMax, brick.box.yMax} - half);
-
-    std::vector<car::GridId> cells;
-    int number = 0;
-    for (int row = first.row; row <= last.row; ++row) {
-        for (int column = first.column; column <= last.column; ++column) {
-            if (!std::ranges::binary_search(brick.holes, ++number)) cells.push_back({row, column});
-        }
-    }
-    return cells;
-}
-
 bool reachesInto(const Footprint& holed, const Bounds& box, const car::BaseGrid& grid) {
     return std::ranges::any_of(solidCells(holed, grid),
                                [&](car::GridId cell) { return box.contains(grid.getGridPostionInIndex(cell)); });
@@ -81,6 +66,21 @@ std::span<const int> blockExcept(std::string_view partName) {
     if (number == "3") return car3Holes;
     if (number == "4") return car4Holes;
     return {};
+}
+
+std::vector<car::GridId> solidCells(const Footprint& brick, const car::BaseGrid& grid) {
+    const Vec2 half{grid.gridW() / 2, grid.gridH() / 2};
+    const car::GridId first = grid.getIndexInPostion(Vec2{brick.box.xMin, brick.box.yMin} + half);
+    const car::GridId last = grid.getIndexInPostion(Vec2{brick.box.xMax, brick.box.yMax} - half);
+
+    std::vector<car::GridId> cells;
+    int number = 0;
+    for (int row = first.row; row <= last.row; ++row) {
+        for (int column = first.column; column <= last.column; ++column) {
+            if (!std::ranges::binary_search(brick.holes, ++number)) cells.push_back({row, column});
+        }
+    }
+    return cells;
 }
 
 bool bricksOverlap(const Footprint& a, const Footprint& b, const car::BaseGrid& grid, double gridScale) {

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "car/grids/base_grid.h"
 #include "car/parts/part_name.h"
@@ -32,6 +33,9 @@ struct Footprint {
     Bounds box;  ///< with the studs
     std::span<const int> holes;
 };
+
+/// The cells of the grid that it takes, row by row.
+std::vector<car::GridId> solidCells(const Footprint& brick, const car::BaseGrid& grid);
 
 bool bricksOverlap(const Footprint& a, const Footprint& b, const car::BaseGrid& grid, double gridScale);
 

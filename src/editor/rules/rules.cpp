@@ -188,13 +188,6 @@ void Rules::remove(PartView& part) {
     part.removeSelf();
 }
 
-bool Rules::checkCarComplete() const {
-    const auto parts = bench_.buildGroup->parts();
-    const bool hasBrick = std::ranges::any_of(parts, [](const PartView* part) { return isBrick(*part); });
-    const bool hasComponent = std::ranges::any_of(parts, car::isComponent, &PartView::name);
-    return hasBrick && (hasComponent || counts_.wheels() >= 2);
-}
-
 void Rules::showScaleSlider(bool show) const {
     if (bench_.scaleControl) bench_.scaleControl->makeScaleSliderVisible(show);
 }

@@ -30,7 +30,7 @@ public:
     /// Takes a part out of the counts, the record and the car.
     void remove(car::PartView& part);
     /// Whether the car could drive: it has a brick, and two wheels or a wheel component.
-    bool checkCarComplete() const;
+    bool checkCarComplete() const { return counts_.isCompleteCar(bench_.buildGroup->parts()); }
 
 private:
     Vec2 displacementOf(car::PartView& part, Vec2 finger) const;

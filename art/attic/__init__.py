@@ -1,0 +1,1 @@
+"""The pictures and documents of the modules that no scene loads (src/attic)."""

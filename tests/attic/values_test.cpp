@@ -1,0 +1,116 @@
+#include "attic/collections/object_pool.h"
+#include "attic/collections/tracked_table.h"
+#include "attic/curves/bezier.h"
+#include "attic/curves/bezier_sampler.h"
+#include "attic/curves/jarvis.h"
+#include "attic/settings/farm_settings.h"
+#include "attic/settings/settings_box.h"
+#include "frame/math/util.h"
+#include "runtime/io/digest.h"
+#include "support/app_test.h"
+
+namespace tw::test {
+namespace {
+
+using namespace attic;
+using testing::ElementsAre;
+using Points = std::vector<Vec2>;
+
+Bezier cubic() {
+    return Bezier(std::vector<double>{0, 0, 0, 100, 100, 100, 100, 0, 7});
+}
+
+TEST(Bezier, KeepsItsCourseWhenItsDegreeIsRaised) {
+    Bezier raised = cubic();
+    raised.degreeUp();
+    EXPECT_EQ(raised.degree(), 4);
+    for (const double t : {0.0, 0.3, 1.0}) EXPECT_NEAR(distance(raised.eval(t), cubic().eval(t)), 0, 1e-9);
+    EXPECT_THROW(raised.eval(1.5), Error);
+    EXPECT_THAT(cubic().derivation().controlPolygon(2), ElementsAre(300, 0, 0, -300));
+}
+
+TEST(Bezier, IsHalvedAtPointsOfTheCurve) {
+    EXPECT_THAT(cubic().subdivide().controlPolygon(4, 5), ElementsAre(50, 75, 50, 75));
+    const Points polygon = util::arrayToVector(cubic().polygon());
+    ASSERT_EQ(polygon.size(), 32);
+    for (size_t piece = 0; piece < 8; ++piece) {
+        EXPECT_NEAR(distance(polygon[4 * piece], cubic().eval(static_cast<double>(piece) / 8)), 0, 1e-9);
+    }
+}
+
+using Sampling = AppTest;
+
+TEST_F(Sampling, StopsShortOfTheEnd) {
+    auto& sampler = app.service<BezierSampler>();
+    EXPECT_THAT(sampler.new1({0, 0}, {150, 0}).back(), IsAt(149, 0));
+    sampler.setStep(2);
+    EXPECT_THAT(sampler.new2({0, 0}, {50, 100}, {100, 0}), ElementsAre(IsAt(0, 0), IsAt(50, 50)));
+    EXPECT_TRUE(sampler.new2({}, {}, {}, 0).empty());
+}
+
+TEST(Jarvis, WrapsAnyPoints) {
+    const std::pair<Points, Points> cases[]{
+        {{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0.5, 0.5}}, {{1, 0}, {1, 1}, {0, 1}, {0, 0}}},
+        {{{0, 0}, {2, 0}, {2, 2}, {0, 2}, {1, 1}, {3, 1}}, {{2, 0}, {3, 1}, {2, 2}, {0, 2}, {0, 0}}},
+        {{{0, 1}, {0, 0}, {0, 2}, {2, 1}, {2, 1}, {0, 0}}, {{2, 1}, {0, 2}, {0, 0}}},
+        {{{1, 1}, {0, 0}, {2, 2}}, {{2, 2}, {0, 0}}},
+        {{{1, 1}, {1, 1}, {1, 1}}, {{1, 1}}}};
+    for (const auto& [points, hull] : cases) EXPECT_EQ(jarvis(points), hull);
+    EXPECT_FALSE(jarvis(Points(2)));
+}
+
+TEST(ObjectPool, HoldsEachMemberOnce) {
+    ObjectPool<int> pool;
+    EXPECT_THAT((std::array{pool.add(2), pool.add(1), pool.add(2), pool.remove(3)}), ElementsAre(1, 1, 0, 0));
+    EXPECT_THAT(pool.objects(), ElementsAre(2, 1));
+}
+
+TEST(TrackedTable, AnnouncesAWriteBeforeItHappens) {
+    std::map<char, int> table{{'a', 1}};
+    std::vector<std::optional<int>> read;
+    TrackedTable<char, int> proxy(
+        table, [&](auto&, char, auto value) { read.push_back(value); },
+        [](auto& self, char key, auto) { self.get(key); });
+    proxy.set('a', 2);
+    proxy.set('a', std::nullopt);
+    EXPECT_FALSE(proxy.get('a'));
+    EXPECT_THAT(read, ElementsAre(1, 2, std::nullopt));
+}
+
+struct MemoryLibrary : SettingsLibrary {
+    struct Box : SettingsBox {
+        explicit Box(MemoryLibrary& library) : library(library), values(library.stored) {}
+
+        std::optional<Value> get(const std::string& key) const override {
+            return values.contains(key) ? std::optional(values.at(key)) : std::nullopt;
+        }
+        void set(const std::string& key, Value value, bool) override { values[key] = value; }
+        void enableIntegrityControl(Digest digest, const std::string&) override { library.digest = digest; }
+        Status save() override {
+            if (library.isFull) return failure("full");
+            library.stored = values;
+            return {};
+        }
+
+        MemoryLibrary& library;
+        Values values;
+    };
+
+    std::unique_ptr<SettingsBox> open(const std::string&) override { return std::make_unique<Box>(*this); }
+
+    SettingsBox::Values stored{{"open_app_times", 5.0}};
+    SettingsBox::Digest digest = nullptr;
+    bool isFull = false;
+};
+
+TEST(UserSettings, GainTheMissingDefaultsAndKeepTheRest) {
+    MemoryLibrary library;
+    ASSERT_TRUE(openUserSettings(library));
+    EXPECT_EQ(library.stored, (SettingsBox::Values{{"open_app_times", 5.0}, {"enter_home_scene_times", 0.0}}));
+    EXPECT_EQ(library.digest, &sha512Hex);
+    library.isFull = true;
+    EXPECT_FALSE(openUserSettings(library));
+}
+
+}  // namespace
+}  // namespace tw::test
