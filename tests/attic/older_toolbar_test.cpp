@@ -45,10 +45,14 @@ protected:
     TimerManager timerMgr{app};
     TransitionManager transMgr{app};
     const car::Config& config = app.service<car::Config>();
-    editor::Workbench bench{app,      config,
-                            sounds,   timerMgr,
-                            transMgr, car::BaseGrid({}, config.halfCell()),
-                            stage.add<car::CarGroup>(), stage.add<Group>()};
+    editor::Workbench bench{app,
+                            config,
+                            sounds,
+                            timerMgr,
+                            transMgr,
+                            car::BaseGrid({}, config.halfCell()),
+                            stage.add<car::CarGroup>(),
+                            stage.add<Group>()};
     attic::Toolbar& toolbar = stage.add<attic::Toolbar>(bench, {});
 };
 

@@ -12,7 +12,8 @@ bool isOnBody(const App& app, Vec2 point, const DisplayObject& object) {
     if (std::ranges::count(nearby, &object) == 0) return false;
 
     const Bounds box = object.localTransform().apply(object.localBounds()).grown(margin);
-    const std::array<Vec2, 4> sides{{{box.xMin, local.y}, {box.xMax, local.y}, {local.x, box.yMin}, {local.x, box.yMax}}};
+    const std::array<Vec2, 4> sides{
+        {{box.xMin, local.y}, {box.xMax, local.y}, {local.x, box.yMin}, {local.x, box.yMax}}};
     return std::ranges::all_of(sides, [&](Vec2 side) {
         return std::ranges::count(physics.rayCast(side, local), &object, &RayHit::object) > 0;
     });

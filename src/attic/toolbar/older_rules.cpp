@@ -34,13 +34,12 @@ editor::Footprint footprintOf(const PartView& brick) {
 }  // namespace
 
 std::span<const int> blockExcept(std::string_view partName) {
-    static const std::map<std::string, std::vector<int>> holes{
-        {"car_1", {33}},
-        {"car_2", {4, 5, 10, 15}},
-        {"car_3", {5, 6, 7, 8, 14, 15, 16, 22, 23, 24, 61, 62}},
-        {"car_4", {1, 2, 7, 8, 14, 15, 16, 17, 19, 22, 23, 24}},
-        {"block_37", {2, 3}},
-        {"block_38", {6, 7}}};
+    static const std::map<std::string, std::vector<int>> holes{{"car_1", {33}},
+                                                               {"car_2", {4, 5, 10, 15}},
+                                                               {"car_3", {5, 6, 7, 8, 14, 15, 16, 22, 23, 24, 61, 62}},
+                                                               {"car_4", {1, 2, 7, 8, 14, 15, 16, 17, 19, 22, 23, 24}},
+                                                               {"block_37", {2, 3}},
+                                                               {"block_38", {6, 7}}};
     const std::string number = car::fieldOf(partName, 4);
     for (const std::string& key : {number, car::fieldOf(partName, 2) + "_" + number}) {
         if (holes.contains(key)) return holes.at(key);
