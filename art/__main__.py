@@ -1,7 +1,6 @@
 """python3 -m art bake | sheet | list | levels, run from the top of the repository."""
 
 import argparse
-import json
 import sys
 import time
 from pathlib import Path
@@ -32,16 +31,16 @@ def run_list(options):
 
 def run_levels(options):
     # Imported here, so that the other commands work while the road's sources are broken.
-    from art.road.overview import draw_overviews, solution_of
+    from art.road.overview import draw_overviews
     from art.road.reader import read_levels
+    from art.road.script import write_script
 
     levels = {level.name: level for level in read_levels()}
     if unknown := [name for name in options.levels if name not in levels]:
         raise BadSource(f"there is no level '{unknown[0]}'")
     chosen = [levels[name] for name in options.levels or levels]
-    if options.solutions:
-        for level in chosen:
-            print(json.dumps({"level": level.name, "place": solution_of(level)}))
+    if options.scripts:
+        print(*map(write_script, chosen), sep="\n")
     else:
         print(*draw_overviews(chosen, options.build.resolve(), options.bodies, options.span), sep="\n")
 
@@ -66,7 +65,7 @@ def parse_options():
     levels = command("levels", run_levels, "draw levels into the build folder's sheets/", "levels", "their numbers")
     levels.add_argument("--bodies", action="store_true", help="outline what the car can touch")
     levels.add_argument("--span", type=int, nargs=2, metavar=("LEFT", "RIGHT"), help="only this part, enlarged")
-    levels.add_argument("--solutions", action="store_true", help="print where the movable things belong instead")
+    levels.add_argument("--scripts", action="store_true", help="write the driver scripts that win them instead")
     return parser.parse_args()
 
 

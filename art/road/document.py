@@ -21,9 +21,11 @@ def _write_item(element, item):
     _write_text(element, "asset_name", item.sprite.name)
     _write_text(element, "Fixed", _truth(not item.movable))
     _write_pair(element, "Position", item.x - width / 2, item.y + height / 2)
-    _write_pair(element, "Scale", *item.scale)
+    # The toolbar ignores the flips, but keeps the signs of the scale.
+    mirrored = item.movable and item.flipped != item.backwards
+    _write_pair(element, "Scale", -item.scale[0] if mirrored else item.scale[0], item.scale[1])
     _write_text(element, "Rotation", "0")
-    _write_text(element, "FlipHorizontally", _truth(item.flipped))
+    _write_text(element, "FlipHorizontally", _truth(item.flipped and not item.movable))
     _write_text(element, "FlipVertically", _truth(False))
     properties = SubElement(element, "CustomProperties")
     for key, actions in _behaviour(item).items():

@@ -6,6 +6,8 @@ from itertools import pairwise
 from art.road.level import Item, standing, stretched
 from art.road.sprites import ground, scenery
 from art.road.sprites.ground import BLEED, CRUST, RIVER_DEPTH, STEP
+from art.road.sprites.hazards import HAZARDS
+from art.road.sprites.shadows import shadow_of
 from art.road.sprites.sprite import Layer
 
 DEPTH = 3200  # of the earth: to the bottom of a tall phone, unless the child zooms out while building
@@ -23,12 +25,16 @@ def layers_of(level):
     """Everything in the level: {Layer: items}, back to front."""
     chance = random.Random(level.name)
     items = [*_hills(level, chance), *_roadside(level, chance), level.start, level.end, *level.items,
-             *_ground(level), *_buried(level, chance)]
+             *_shadows(level), *_ground(level), *_buried(level, chance)]
     return {layer: [item for item in items if _layer_of(item) is layer] for layer in Layer}
 
 
 def _layer_of(item):
     return Layer.THINGS if item.movable else item.sprite.layer
+
+
+def _shadows(level):
+    return (Item(shadow_of(item.sprite), item.x, item.y, flipped=item.flipped) for item in level.items if item.hinted)
 
 
 def _river_bed(level, gap):
@@ -93,12 +99,15 @@ def _ground_under(level, left, right, avoiding):
 
 
 def _hills(level, chance):
-    """They keep clear of the marks, which the game draws behind everything else."""
+    """They keep clear of the marks, which the game draws behind everything else, and of the puzzles, which must stand
+    out against the sky while building dims the level."""
+    puzzles = [item for item in level.items if item.movable or item.sprite in HAZARDS.values()]
     x = level.stretches[0].left
     while x < level.stretches[-1].right:
         for size in HILL_SCALES[chance.randrange(2):]:
             width = scenery.HILLS.picture.width * size
-            if under := _ground_under(level, x, x + width, (level.start, level.end)):
+            under = _ground_under(level, x, x + width, (level.start, level.end, *puzzles))
+            if under and all(left.end_y == right.y for left, right in pairwise(under)):
                 yield standing(scenery.HILLS, x + width / 2, max(stretch.lowest for stretch in under) + ROOTS,
                                scale=(size, size), flipped=chance.random() < 0.5)
                 x += width * 0.7

@@ -45,6 +45,8 @@ class Item:
     scale: tuple = (1, 1)
     flipped: bool = False
     movable: bool = False  # it starts in the toolbar, and (x, y) is where the intended solution puts it
+    backwards: bool = False  # it leaves the toolbar facing the wrong way, and the child must turn it round
+    hinted: bool = False  # its shadow shows where it belongs
     settings: dict = field(default_factory=dict)  # changes to the sprite's motion
 
     @property
@@ -60,6 +62,7 @@ class Level:
     start: Item
     end: Item
     items: list  # the others
+    wait: int  # milliseconds from the start of a run until it is safe to set off
 
     def road_y(self, x):
         return road_y(self.stretches, x)

@@ -27,12 +27,6 @@ def draw_overviews(levels, build_folder, bodies=False, span=None):
     return [build_folder / drawing.source for drawing in drawings]
 
 
-def solution_of(level):
-    """Where each movable thing's centre belongs, from the centre of the start mark."""
-    return [{"sprite": item.sprite.name, "x": item.x - level.start.x, "y": item.y - level.start.y}
-            for item in level.items if item.movable]
-
-
 def _page(strips, name):
     parts, y = [], 0
     for strip in strips:

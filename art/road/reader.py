@@ -16,10 +16,12 @@ from art.road.sprites.sprite import GRID, Sprite
 SOURCES = Path(__file__).parent / "levels"
 STARS = 3  # the game lets no run with fewer pass
 
-# Every level gets level ground at both ends, which reaches off the screen at any zoom.
-BEFORE_START, AFTER_START = 3500, 300
-BEFORE_END, AFTER_END = 600, 2000
+# Level ground at both ends, which reaches off even a wide screen unless the child zooms out while building.
+BEFORE_START, AFTER_START = 4100, 400
+BEFORE_END, AFTER_END = 600, 3400
 HEDGE_X = -1000
+
+SETTLING_TIME = 500  # milliseconds, in which the car lands on its wheels
 
 MAX_SLOPE_RUN = 2400  # a slope is one picture
 MAX_CLIFF = 1500
@@ -35,13 +37,15 @@ def read_levels(folder=SOURCES):
 
 
 def read_level(file, name):
-    terrain, wishes = _Terrain(), []
+    terrain, wishes, wait = _Terrain(), [], SETTLING_TIME
     for number, text in enumerate(file.read_text(encoding="utf-8").splitlines(), 1):
         origin = f"{file}:{number}"
         with _blaming(origin):
             for words in filter(None, map(str.split, text.partition("#")[0].split(";"))):
                 if words[0] in _Terrain.WORDS:
                     terrain.lay(words)
+                elif words[0] == "wait":
+                    wait = _multiple(" ".join(words[1:]), 100)
                 else:
                     wishes += _read_things(words, terrain.stretches[-1], origin)
     if (stars := sum(wish.sprite is STAR for wish in wishes)) != STARS:
@@ -52,7 +56,7 @@ def read_level(file, name):
         terrain.lay(["flat", str(BEFORE_END + AFTER_END)])
     items = [item for wish in wishes for item in wish.items(terrain.stretches, end.x)]
     return Level(name, file.stem.partition("-")[2].replace("-", " "), terrain.stretches, standing(START, 0, 0), end,
-                 [standing(HEDGE, HEDGE_X, 0), *items])
+                 [standing(HEDGE, HEDGE_X, 0), *items], wait)
 
 
 @contextmanager
@@ -151,9 +155,14 @@ def _read_things(words, stretch, origin):
                 raise ValueError(f"a {name} has no setting '{setting[1]}'")
             options["settings"][setting[1]] = int(setting[2])
         elif word == "flipped":
-            if movable or sprite.is_block:
-                raise ValueError("only a fixed prop can be flipped")
+            if sprite.is_block:
+                raise ValueError("a road block cannot be flipped")
             options["flipped"] = True
+        elif word in ("backwards", "hinted"):
+            if not movable:
+                raise ValueError(f"only what the child places can be {word}")
+            options[word] = True
         else:
-            raise ValueError(f"'{word}' is neither a place (x or x,height), a setting (name=number) nor 'flipped'")
+            raise ValueError(f"'{word}' is neither a place (x or x,height), a setting (name=number), "
+                             "'flipped', 'backwards' nor 'hinted'")
     return [_Wish(origin, sprite, stretch.left + x, height, options) for x, height in places or [(stretch.run / 2, 0)]]

@@ -11,8 +11,10 @@ from art.pipeline.outputs import BadSource
 from art.road.document import level_document
 from art.road.landscape import layers_of
 from art.road.reader import read_level, read_levels
+from art.road.script import View
 from art.road.sheet import sheet_document
 from art.road.sprites.catalogue import THINGS
+from art.road.sprites.ground import BEVEL_RUN
 
 STARS = "flat 1000; star 100 300 500\n"
 
@@ -60,7 +62,8 @@ class LanguageTest(unittest.TestCase):
             "up 100 over 1000; gap 500": "must be flat",
             "gap 500; gap 500": "ground between",
             "place seesaw": "cannot place",
-            "ramp flipped": "fixed prop",
+            "ramp flipped": "cannot be flipped",
+            "ramp backwards": "what the child places",
         }.items():
             with self.subTest(line), self.assertRaisesRegex(BadSource, f"01-test.txt:2: .*{reason}"):
                 level_of(STARS + line)
@@ -82,6 +85,8 @@ class LanguageTest(unittest.TestCase):
             heights = [a[1] + (b[1] - a[1]) * (x - a[0]) / (b[0] - a[0]) for a, b in edges if a[0] < x < b[0]]
             if level.between(x, x + 1)[0].is_gap:
                 self.assertEqual(heights, [], x)
+            elif any(stretch.is_gap for stretch in level.between(x - BEVEL_RUN, x)):
+                self.assertGreaterEqual(min(heights), level.road_y(x), x)
             else:
                 self.assertAlmostEqual(min(heights), level.road_y(x), delta=1.5, msg=x)
 
@@ -92,6 +97,11 @@ class ShippedLevelsTest(unittest.TestCase):
     def test_only_the_first_three_have_nothing_to_place(self):
         self.assertEqual([level.name for level in self.levels if not any(item.movable for item in level.items)],
                          ["1", "2", "3"])
+
+    def test_the_first_thing_to_place_belongs_in_the_first_view(self):
+        for level in self.levels[3:]:
+            first = min((item for item in level.items if item.movable), key=lambda item: item.x)
+            self.assertTrue(View(level).shows(first), level.name)
 
     def test_every_thing_is_used(self):
         used = {item.sprite.name for level in self.levels for item in level.items}

@@ -24,6 +24,13 @@ public:
         return next == EOF || next == '#';
     }
 
+    /// Whether the next word is one, and not a number.
+    bool atTarget() {
+        if (atEnd()) return false;
+        const std::string_view rest = rest_.view().substr(static_cast<size_t>(rest_.tellg()));
+        return rest.substr(0, rest.find_first_of(" \t")).find_first_of("@,") != rest.npos;
+    }
+
     std::string word(std::string_view meaning) {
         require(!atEnd(), "{} is missing", meaning);
         std::string word;
@@ -61,6 +68,13 @@ Until readUntil(Words& words) {
     fail("until takes scene, image or text");
 }
 
+Drag readDrag(Words& words) {
+    Drag drag{{words.target(), words.target()}, 500ms};
+    while (words.atTarget()) drag.path.push_back(words.target());
+    if (!words.atEnd()) drag.time = words.time();
+    return drag;
+}
+
 Open readOpen(Words& words) {
     Open open{words.word("the catalogue entry")};
     while (!words.atEnd()) {
@@ -80,7 +94,7 @@ Command readCommand(Words& words) {
     if (verb == "down") return Down{words.finger(), words.target()};
     if (verb == "move") return Move{words.finger(), words.target()};
     if (verb == "up") return Up{words.finger()};
-    if (verb == "drag") return Drag{words.target(), words.target(), words.atEnd() ? Milliseconds(500) : words.time()};
+    if (verb == "drag") return readDrag(words);
     if (verb == "until") return readUntil(words);
     if (verb == "open") return readOpen(words);
     if (verb == "suspend") return Suspend{};

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "runtime/base/geometry.h"
 #include "runtime/base/result.h"
@@ -34,8 +35,7 @@ struct Up {
     Input::Finger finger;
 };
 struct Drag {
-    Target from;
-    Target to;
+    std::vector<Target> path;  ///< two at least
     Milliseconds time;
 };
 struct Until {

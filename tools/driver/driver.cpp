@@ -146,11 +146,15 @@ void Driver::run(const Up& up) {
 }
 
 void Driver::run(const Drag& drag) {
-    const Vec2 from = locate(drag.from);
-    const Vec2 to = locate(drag.to);
+    std::vector<Vec2> path;
+    for (const Target& target : drag.path) path.push_back(locate(target));
     const int frames = std::max(framesIn(drag.time), 1);
-    run(Down{spareFinger, from});
-    for (int i = 1; i <= frames; ++i) run(Move{spareFinger, lerp(from, to, static_cast<double>(i) / frames)});
+    run(Down{spareFinger, path.front()});
+    for (size_t leg = 1; leg < path.size(); ++leg) {
+        for (int i = 1; i <= frames; ++i) {
+            run(Move{spareFinger, lerp(path[leg - 1], path[leg], static_cast<double>(i) / frames)});
+        }
+    }
     run(Up{spareFinger});
 }
 

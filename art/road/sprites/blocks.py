@@ -67,7 +67,7 @@ def _chevrons(width, height):
 
 def _arch(height, spread=0):
     """The hump's opening, in which what it covers can still be seen."""
-    return ellipse(0, height / 2, 270 + 3.4 * spread, 140 + spread)
+    return ellipse(0, height / 2, 250 + 3 * spread, 140 + spread)
 
 
 def _rainbow(width, height):
@@ -87,13 +87,13 @@ def _loose_block(width=400, height=100):
                   touch=_touch_picture(shape))
 
 
-# The toolbar shrinks the icons of blocks 8 and 18, so those are the long ones.
+# The toolbar shrinks the icon of block 18 a little, and halves that of block 8, which would make a long bridge short.
 BLOCKS = {
     "bridge": _block(1, palette.GREEN, {0: 0, 300: 65, 550: 100, 850: 100, 1100: 65, 1400: 0}, _rivets),
-    "long-bridge": _block(8, palette.TEAL, {0: 0, 450: 95, 900: 150, 1500: 150, 1950: 95, 2400: 0}, _rivets),
+    "long-bridge": _block(9, palette.TEAL, {0: 0, 450: 95, 900: 150, 1500: 150, 1950: 95, 2400: 0}, _rivets),
     "ramp": _block(2, palette.GOLD, {0: 0, 900: 300}, _chevrons),
     "big-ramp": _block(18, palette.LIME, {0: 0, 1500: 500}, _chevrons),
-    "hump": _block(3, palette.GREEN, {0: 0, 450: 200, 700: 280, 850: 300, 1000: 280, 1250: 200, 1700: 0},
+    "hump": _block(3, palette.GREEN, {0: 0, 420: 210, 600: 278, 750: 300, 900: 278, 1080: 210, 1500: 0},
                    _rainbow, arched=True),
     "loose": _loose_block(),
 }

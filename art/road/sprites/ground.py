@@ -2,6 +2,7 @@
 
 import functools
 import math
+from dataclasses import replace
 
 from art.kit import palette
 from art.kit.look import bead_eye, flat
@@ -15,6 +16,7 @@ CRUST = 200  # how far a piece's picture reaches below its lowest road; plain ea
 SOLID_DEPTH = 2500  # how far its body does
 BLEED = 4  # each picture laps over the next, so that no sky shows between them
 TAIL, TAIL_DIP = 40, 1
+BEVEL_RUN, BEVEL_DEPTH = 90, 60
 ROAD_DEPTH, GRASS_DEPTH = 44, 92
 RIVER_DEPTH = 450
 BANK = palette.darker(palette.SOIL, 0.2)
@@ -88,7 +90,14 @@ def brink(side):
     """The last STEP of road before a drop to the "left" or the "right"."""
     kerb = flat(rect(3, GRID - 16, 24, ROAD_DEPTH + 24, 9), palette.SNOW, 5)
     trim = kerb if side == "left" else flip(kerb, about=(STEP + BLEED) / 2)
-    return _piece(f"kuai-brink-{side}", STEP, tails=(side != "left", side != "right"), trim=trim)
+    piece = _piece(f"kuai-brink-{side}", STEP, tails=(side != "left", side != "right"), trim=trim)
+    return _bevelled(piece) if side == "left" else piece
+
+
+def _bevelled(piece):
+    """Cuts the top left corner off its body, so that a car gets up from a block that was dropped too low."""
+    ((x, y), *others), = piece.body.polygons
+    return replace(piece, body=replace(piece.body, polygons=(((x, y + BEVEL_DEPTH), (x + BEVEL_RUN, y), *others),)))
 
 
 @functools.cache

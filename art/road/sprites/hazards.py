@@ -9,7 +9,8 @@ from art.road.sprites.machines import LEFT_AND_RIGHT, UP_AND_DOWN, arrow, bolt
 from art.road.sprites.sprite import Body, Layer, Motion, Sprite, corners
 
 PENDULUM_HINGE = 0.465  # of the height, above the centre
-PENDULUM_CLEARANCE = 50
+PENDULUM_CLEARANCE, STAMPER_CLEARANCE = 50, 500
+TIMBER = palette.lighter(palette.WOOD, 0.35)
 
 
 def _scowl(x, y, size):
@@ -37,18 +38,29 @@ def _pendulum(width=280, height=1000):
 
 def _frame(height):
     """Like a swing's, and pale, because the car drives past it."""
-    colour, half = palette.lighter(palette.WOOD, 0.35), height / 2
+    half = height / 2
     legs = line((-270, half + 10), (0, -half), (270, half + 10))
-    drawing = tube(line((-84, 330 - half), (84, 330 - half)), colour, 20, 4), tube(legs, colour, 28, 4)
+    drawing = tube(line((-84, 330 - half), (84, 330 - half)), TIMBER, 20, 4), tube(legs, TIMBER, 28, 4)
     return Sprite("prop-swing-frame", centred(590, height + 60, drawing), foot=half, layer=Layer.MACHINES)
 
 
 def _stamper():
+    """It starts well above the road, and slides up and down its tower."""
     drawing = ([_spike(x, 30, 96, 36) for x in range(-108, 109, 72)],
                toy(box(0, -40, 310, 170, 34), RED), _scowl(0, -44, 1.3),
                mirrored(arrow(112, -72, 0.42, -90), arrow(112, -18, 0.42, 90)))
     return Sprite("prop-ci-1", centred(320, 260, drawing), Body((corners(-135, -115, 135, 110),), sensor=True),
-                  motion=UP_AND_DOWN)
+                  130 + STAMPER_CLEARANCE, motion=UP_AND_DOWN, stand=_tower())
+
+
+def _tower(height=1230):
+    """As pale as the pendulum's frame."""
+    half = height / 2
+    rungs = (line((-110, y), (110, y + 110), (-110, y + 220)) for y in range(round(-half) + 40, round(half) - 220, 220))
+    drawing = ([stroke(rung, TIMBER, 10) for rung in rungs],
+               mirrored(tube(line((110, -half), (110, half + 10)), TIMBER, 22, 4)),
+               tube(line((-150, -half), (150, -half)), TIMBER, 40, 4))
+    return Sprite("prop-tower", centred(360, height + 60, drawing), foot=half, layer=Layer.MACHINES)
 
 
 def _prowler():

@@ -11,7 +11,7 @@ UP_AND_DOWN = Motion("move_up_down", {"speed": 15, "up": 500, "down": 500})
 LEFT_AND_RIGHT = Motion("move_left_right", {"speed": 15, "left": 500, "right": 500})
 STICK_HINGE = 0.482156  # of the width, left of the centre
 SEESAW_HEIGHT = 170
-LIFT_SKIRT = 300
+LIFT_SKIRT, LIFT_REACH = 300, 250
 
 
 def arrow(x, y, size, angle):
@@ -25,12 +25,16 @@ def bolt(x, y, radius):
 
 
 def _lift(width=700, height=450):
-    """A pillar that sinks into the road. Its body goes on below the picture, so the car is never caught under it."""
+    """A pillar that sinks into the road.
+
+    Its body goes on below the picture, so the car is never caught under it, and to the right, so the car is not tipped
+    into a crack between it and the cliff.
+    """
     left, top = -width / 2, -height / 2
     deck = matt(rect(left, top, width, 70, 14), palette.GREEN, inside=True)
     pillar = matt(rect(left, top, width, height, (14, 14, 60, 60)), palette.GOLD, face(0, 20, 240),
                   mirrored(arrow(245, -55, 1.2, -90), arrow(245, 95, 1.2, 90)), shade=30, inside=True)
-    body = Body((corners(left, top, -left, -top + LIFT_SKIRT),), density=3, group=LANDSCAPE)
+    body = Body((corners(left, top, -left + LIFT_REACH, -top + LIFT_SKIRT),), density=3, group=LANDSCAPE)
     return Sprite("props-4", centred(width, height, pillar, deck), body, layer=Layer.MACHINES, motion=UP_AND_DOWN)
 
 
