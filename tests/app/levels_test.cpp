@@ -12,8 +12,8 @@ constexpr int levelCount = 30;
 constexpr int levelsWithoutProps = 3;
 
 // Courses whose cars are very different.
-constexpr char tractor[] = "9";     ///< short, on unequal wheels
-constexpr char crocodile[] = "38";  ///< long and low
+constexpr char tractor[] = "9";      ///< short, on unequal wheels
+constexpr char crocodile[] = "38";   ///< long and low
 constexpr char pirateShip[] = "52";  ///< tall
 
 /// The levels that ship, played by their scripts in tests/play/levels.

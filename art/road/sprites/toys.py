@@ -13,7 +13,7 @@ GRAIN = palette.darker(WOOD, 0.2)
 def _toy(name, outline, colour, *decoration):
     shape = polygon(outline, 10)
     return Sprite(name, centred(shape.width, shape.height, matt(shape, colour, decoration, inside=True, outline=5)),
-                  Body((tuple(outline),), type=BodyType.DYNAMIC, density=0.25, friction=0.3, bounce=0.1, damping=0.3))
+                  Body((tuple(outline),), type=BodyType.DYNAMIC, density=0.25, friction=0.3, bounce=0.5, damping=0.3))
 
 
 def _ball(radius=100):
