@@ -46,6 +46,11 @@ def water(colour, opacity, level, phase):
     return picture(WATER_TILE_WIDTH, 400, fade(opacity, waves.land(colour, 400)))
 
 
+def back_water():
+    """Both rows flow in front of the car, which has to show through them."""
+    return water(palette.darker(palette.WATER), 0.45, 40, 180)
+
+
 def darkness():
     """Stretched over the screen: night, with a pool of light in the middle."""
     night = "#14122b"
@@ -77,8 +82,8 @@ def bake(out):
         **{f"yun-{kind + 1}": cloud(kind, 1.3) for kind in range(len(CLOUDS))},
         "goal": goal_flag(),
         "ui3-Gift-box": gift_box(),
-        "road-30": water(palette.WATER, 0.7, 80, 0),
-        "road-31": water(palette.darker(palette.WATER), 1, 40, 180),
+        "road-30": water(palette.WATER, 0.45, 80, 0),
+        "road-31": back_water(),
         "black": darkness(),
         "raindrop": picture(8, 150, gradient(rect(0, 0, 8, 150, 4), (WHITE, 0), WHITE)),
         "snowflake": snowflake(),

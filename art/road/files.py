@@ -1,6 +1,7 @@
-"""Bakes the levels, their list, and the pictures and the sheet of every sprite."""
+"""Bakes the levels, their list, the road game's pieces, and the pictures and the sheet of every sprite."""
 
 from art.road.document import level_document
+from art.road.game.files import bake_pieces
 from art.road.landscape import layers_of
 from art.road.reader import read_levels
 from art.road.sheet import sheet_document
@@ -19,6 +20,7 @@ def bake(out):
         out.text(f"{LEVELS}/{level.name}.xml", level_document(level.name, layers))
     out.json(f"{LEVELS}/levels.setting", [level.name for level in levels])
     out.text(f"{LEVELS}/sprites/road.pfcs", sheet_document(list(sprites.values())))
+    sprites |= bake_pieces(out)
     for name, sprite in sprites.items():
         out.picture(f"{IMAGES}/{'kuai' if sprite.is_block else 'props'}/{name}.png", sprite.picture)
         if sprite.touch:

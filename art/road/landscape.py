@@ -21,10 +21,10 @@ HILL_SCALES = 3, 2.2, 1.5
 ROOTS = 14  # scenery stands this far behind the road's edge
 
 
-def layers_of(level):
+def layers_of(level, roadside=scenery.ROADSIDE):
     """Everything in the level: {Layer: items}, back to front."""
     chance = random.Random(level.name)
-    items = [*_hills(level, chance), *_roadside(level, chance), level.start, level.end, *level.items,
+    items = [*_hills(level, chance), *_roadside(level, roadside, chance), *level.marks, *level.items,
              *_shadows(level), *_ground(level), *_buried(level, chance)]
     return {layer: [item for item in items if _layer_of(item) is layer] for layer in Layer}
 
@@ -106,7 +106,7 @@ def _hills(level, chance):
     while x < level.stretches[-1].right:
         for size in HILL_SCALES[chance.randrange(2):]:
             width = scenery.HILLS.picture.width * size
-            under = _ground_under(level, x, x + width, (level.start, level.end, *puzzles))
+            under = _ground_under(level, x, x + width, (*level.marks, *puzzles))
             if under and all(left.end_y == right.y for left, right in pairwise(under)):
                 yield standing(scenery.HILLS, x + width / 2, max(stretch.lowest for stretch in under) + ROOTS,
                                scale=(size, size), flipped=chance.random() < 0.5)
@@ -115,13 +115,13 @@ def _hills(level, chance):
         x += STEP
 
 
-def _roadside(level, chance):
+def _roadside(level, sprites, chance):
     """On level ground, and never behind something that matters."""
     x, choices = level.stretches[0].left, []
     while x < level.stretches[-1].right:
-        choices = choices or chance.sample(scenery.ROADSIDE, len(scenery.ROADSIDE))
+        choices = choices or chance.sample(sprites, len(sprites))
         width = choices[-1].picture.width
-        under = _ground_under(level, x - STEP, x + width + STEP, (level.start, level.end, *level.items))
+        under = _ground_under(level, x - STEP, x + width + STEP, (*level.marks, *level.items))
         if under and all(stretch.y == under[0].y and not stretch.rise for stretch in under):
             yield standing(choices.pop(), x + width / 2, under[0].y + ROOTS)
             x += width + chance.randrange(0, 5 * STEP)

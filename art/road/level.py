@@ -59,10 +59,14 @@ class Level:
     name: str
     title: str
     stretches: list  # from left to right
-    start: Item
-    end: Item
+    start: Item | None  # a piece of the road game has neither
+    end: Item | None
     items: list  # the others
     wait: int  # milliseconds from the start of a run until it is safe to set off
+
+    @property
+    def marks(self):
+        return [mark for mark in (self.start, self.end) if mark]
 
     def road_y(self, x):
         return road_y(self.stretches, x)

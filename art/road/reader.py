@@ -37,17 +37,8 @@ def read_levels(folder=SOURCES):
 
 
 def read_level(file, name):
-    terrain, wishes, wait = _Terrain(), [], SETTLING_TIME
-    for number, text in enumerate(file.read_text(encoding="utf-8").splitlines(), 1):
-        origin = f"{file}:{number}"
-        with _blaming(origin):
-            for words in filter(None, map(str.split, text.partition("#")[0].split(";"))):
-                if words[0] in _Terrain.WORDS:
-                    terrain.lay(words)
-                elif words[0] == "wait":
-                    wait = _multiple(" ".join(words[1:]), 100)
-                else:
-                    wishes += _read_things(words, terrain.stretches[-1], origin)
+    terrain = Terrain(Stretch(-BEFORE_START, BEFORE_START + AFTER_START, 0))
+    wishes, wait = read_lines(lines_of(file), terrain, THINGS)
     if (stars := sum(wish.sprite is STAR for wish in wishes)) != STARS:
         raise BadSource(f"{file}: a level needs {STARS} stars, and this has {stars}")
 
@@ -57,6 +48,27 @@ def read_level(file, name):
     items = [item for wish in wishes for item in wish.items(terrain.stretches, end.x)]
     return Level(name, file.stem.partition("-")[2].replace("-", " "), terrain.stretches, standing(START, 0, 0), end,
                  [standing(HEDGE, HEDGE_X, 0), *items], wait)
+
+
+def lines_of(file):
+    """Each line without its comment, after its origin."""
+    lines = file.read_text(encoding="utf-8").splitlines()
+    return [(f"{file}:{number}", text.partition("#")[0]) for number, text in enumerate(lines, 1)]
+
+
+def read_lines(lines, terrain, things):
+    """Lays the ground, and gives what is to stand on it and how long to wait before setting off."""
+    wishes, wait = [], SETTLING_TIME
+    for origin, text in lines:
+        with _blaming(origin):
+            for words in filter(None, map(str.split, text.split(";"))):
+                if words[0] in Terrain.WORDS:
+                    terrain.lay(words)
+                elif words[0] == "wait":
+                    wait = _multiple(" ".join(words[1:]), 100)
+                else:
+                    wishes += _read_things(words, things, terrain.stretches[-1], origin)
+    return wishes, wait
 
 
 @contextmanager
@@ -73,15 +85,15 @@ def _multiple(text, unit):
     return int(text)
 
 
-class _Terrain:
+class Terrain:
     """A cursor that moves to the right and leaves ground behind it."""
 
     WORDS = {"flat": "LENGTH", "gap": "LENGTH", "up": "HEIGHT over LENGTH", "down": "HEIGHT over LENGTH",
              "wall": "HEIGHT", "drop": "HEIGHT"}
 
-    def __init__(self):
-        self.stretches = [Stretch(-BEFORE_START, BEFORE_START + AFTER_START, 0)]
-        self.x, self.y = AFTER_START, 0
+    def __init__(self, first):
+        self.stretches = [first]
+        self.x, self.y = first.right, first.end_y
 
     def lay(self, words):
         upwards = 1 if words[0] in ("up", "wall") else -1
@@ -139,12 +151,12 @@ def _snapped(item):
     return replace(item, x=item.x + error(item.x - width / 2), y=item.y + error(item.y + height / 2))
 
 
-def _read_things(words, stretch, origin):
+def _read_things(words, things, stretch, origin):
     movable = words[0] == "place"
     name, *rest = words[movable:] or [""]
-    if name not in THINGS:
-        raise ValueError(f"there is no thing '{name}'; there are: {', '.join(THINGS)}")
-    sprite, places, options = THINGS[name], [], {"movable": movable, "settings": {}}
+    if name not in things:
+        raise ValueError(f"there is no thing '{name}'; there are: {', '.join(things)}")
+    sprite, places, options = things[name], [], {"movable": movable, "settings": {}}
     if movable and sprite.stand:
         raise ValueError(f"the child cannot place a {name}, because its stand would stay behind")
     for word in rest:

@@ -6,20 +6,23 @@ EVERY_CATEGORY = 65535
 
 
 def sheet_document(sprites):
-    sheets = {"road": [sprite for sprite in sprites if sprite.is_block],
-              "props": [sprite for sprite in sprites if not sprite.is_block]}
+    sheets = {name: [sprite for sprite in sprites if _sheet_of(sprite) == name] for name in ("road", "props")}
     return sheets_document([_sheet(name, members) for name, members in sheets.items()])
+
+
+def _sheet_of(sprite):
+    return "road" if sprite.is_block else "props"
 
 
 def _sheet(name, sprites):
     """It has no picture: the game loads blocks and props from a file each."""
     return {"SheetName": name, "NpotSize": pair(0, 0),
-            "Sheet_Sprites_Info": {sprite.name: _entry(sprite, name) for sprite in sprites}}
+            "Sheet_Sprites_Info": {sprite.name: entry_of(sprite) for sprite in sprites}}
 
 
-def _entry(sprite, sheet):
+def entry_of(sprite):
     frame = 0, 0, sprite.picture.width, sprite.picture.height
-    return sprite_entry(sprite.name, sheet, frame) | {"PhysicProperties": _physics(sprite.body)}
+    return sprite_entry(sprite.name, _sheet_of(sprite), frame) | {"PhysicProperties": _physics(sprite.body)}
 
 
 def _physics(body):

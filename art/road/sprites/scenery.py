@@ -11,7 +11,7 @@ from art.road.sprites.sprite import Layer, Sprite
 STONE = palette.mix(palette.SOIL, palette.CREAM, 0.3)
 
 
-def _scenery(name, size, *drawing, layer=Layer.SCENERY):
+def scenery_sprite(name, size, *drawing, layer=Layer.SCENERY):
     """`drawing` stands on the origin."""
     drawing = scale(size, drawing)
     frame = box_of(drawing)
@@ -19,7 +19,7 @@ def _scenery(name, size, *drawing, layer=Layer.SCENERY):
 
 
 def _buried(name, *drawing):
-    return _scenery(name, 1, drawing, layer=Layer.GROUND)
+    return scenery_sprite(name, 1, drawing, layer=Layer.GROUND)
 
 
 def _hills():
@@ -29,7 +29,7 @@ def _hills():
                      f"C{x + half / 2} {-height} {x + half / 2} 0 {x + half} 0Z")
         return fill(shape, colour)
 
-    return _scenery("hills", 1, hill(130, 470, 300, palette.HILL_FAR), hill(-200, 400, 210, palette.HILL_MIDDLE))
+    return scenery_sprite("hills", 1, hill(130, 470, 300, palette.HILL_FAR), hill(-200, 400, 210, palette.HILL_MIDDLE))
 
 
 def _shell():
@@ -44,16 +44,16 @@ def _worm():
 
 HILLS = _hills()
 ROADSIDE = (
-    _scenery("tree", 1.8, town.tree()),
-    _scenery("apple-tree", 1.6, town.tree(palette.HILL_NEAR, palette.ORANGE)),
-    _scenery("fir", 1.8, town.fir()),
-    _scenery("bush", 1.6, town.bush()),
-    _scenery("flowers", 1.1, (move(x, 0, town.flower(colour))
-                              for x, colour in ((-80, palette.PINK), (0, palette.WHITE), (80, palette.VIOLET)))),
-    _scenery("fence", 1.4, move(-115, 0, town.fence(6))),
-    _scenery("cottage", 1.7, town.house(palette.YELLOW, palette.TANGERINE)),
-    _scenery("town-house", 1.7, town.house(palette.PINK, palette.BLUE, 2, flat_roof=True)),
-    _scenery("windmill", 1.8, town.windmill()),
+    scenery_sprite("tree", 1.8, town.tree()),
+    scenery_sprite("apple-tree", 1.6, town.tree(palette.HILL_NEAR, palette.ORANGE)),
+    scenery_sprite("fir", 1.8, town.fir()),
+    scenery_sprite("bush", 1.6, town.bush()),
+    scenery_sprite("flowers", 1.1, (move(x, 0, town.flower(colour))
+                                    for x, colour in ((-80, palette.PINK), (0, palette.WHITE), (80, palette.VIOLET)))),
+    scenery_sprite("fence", 1.4, move(-115, 0, town.fence(6))),
+    scenery_sprite("cottage", 1.7, town.house(palette.YELLOW, palette.TANGERINE)),
+    scenery_sprite("town-house", 1.7, town.house(palette.PINK, palette.BLUE, 2, flat_roof=True)),
+    scenery_sprite("windmill", 1.8, town.windmill()),
 )
 STONES = (
     _buried("stone", matt(curve([(-70, 10), (-36, -40), (40, -36), (72, 16), (10, 42)], closed=True), STONE,

@@ -60,14 +60,6 @@ double areaOf(const BodyShape& shape) {
     return std::abs(twice) / 2;
 }
 
-/// Gives the shapes the one density at which they weigh `mass` together.
-std::vector<BodyShape> weighing(double mass, std::vector<BodyShape> shapes) {
-    double area = 0;
-    for (const BodyShape& shape : shapes) area += areaOf(shape);
-    for (BodyShape& shape : shapes) shape.density = area > 0 ? mass * physicsScale * physicsScale / area : 0;
-    return shapes;
-}
-
 std::vector<BodyShape> withBallast(std::vector<BodyShape> shapes, const Bounds& box) {
     shapes.push_back(weighing(ballastMass, {sensor(PolygonShape::box(box), ballastFilter)}).front());
     return shapes;
@@ -114,11 +106,22 @@ double rimSpeedShare(double radius) {
 
 }  // namespace
 
+std::vector<BodyShape> weighing(double mass, std::vector<BodyShape> shapes) {
+    double area = 0;
+    for (const BodyShape& shape : shapes) area += areaOf(shape);
+    for (BodyShape& shape : shapes) shape.density = area > 0 ? mass * physicsScale * physicsScale / area : 0;
+    return shapes;
+}
+
+std::vector<PolygonShape> fewEnough(std::vector<PolygonShape> pieces, const Bounds& box) {
+    return pieces.size() > mostPieces ? merged(pieces, box) : pieces;
+}
+
 std::vector<BodyShape> createBodyShape(App& app, const Group& parts, std::span<const Handle<PartView>> wheels,
                                        const Bounds& chassis, const CollisionFilter& filter) {
     std::vector<PolygonShape> pieces;
     for (DisplayObject* part : parts.childView()) std::ranges::move(piecesOf(app, *part), std::back_inserter(pieces));
-    if (pieces.size() > mostPieces) pieces = merged(pieces, parts.localBounds());
+    pieces = fewEnough(std::move(pieces), parts.localBounds());
 
     std::vector<BodyShape> shapes;
     for (PolygonShape& piece : pieces) shapes.push_back(solid(std::move(piece), filter));

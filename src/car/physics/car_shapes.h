@@ -26,6 +26,11 @@ struct WheelLimits {
     double spedUp = 0;
 };
 
+/// Gives circles and polygons the one density at which they weigh `mass` kilograms together.
+std::vector<BodyShape> weighing(double mass, std::vector<BodyShape> shapes);
+/// The convex pieces of a body that fills `box`, merged if there are more than a step can afford.
+std::vector<PolygonShape> fewEnough(std::vector<PolygonShape> pieces, const Bounds& box);
+
 /// The outlines of the parts, a sensor on each wheel, and the ballast: a sensor that fills `chassis` and keeps the
 /// weight low. `parts` and the wheels are siblings; the box is in their parent's coordinates, the shapes in `parts`'
 /// own.

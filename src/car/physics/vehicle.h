@@ -127,6 +127,7 @@ protected:
         double rightingForce = 0;  ///< for each degree of tilt
         double speedUpShare = 0;   ///< of a speed-up's delta, that the highest drive speed gains
         double speedUpStep = 0;
+        bool speedUpTakesOver = true;  ///< drives flat out while it is out of control
         JointSpring suspension;
     };
 

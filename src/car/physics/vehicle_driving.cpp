@@ -35,7 +35,7 @@ void Vehicle::drive() {
 void Vehicle::setSpeed(double speed) {
     if (underControl_) {
         setAutoSpeed(speed);
-    } else if (speedUp_) {
+    } else if (speedUp_ && handling_.speedUpTakesOver) {
         setAutoSpeed(getMaxSpeed() * getDriveDir());
     }
 }

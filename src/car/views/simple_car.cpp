@@ -22,15 +22,16 @@ double positionFactor(const App& app, const CarDocument& document) {
     return document.ipadPro ? 1 : app.screen.IPAD_PRO;
 }
 
-void addComponent(App& app, CarGroup& car, const PartRecord& record, Vec2 position) {
-    Carriage& carriage = createComponent(app, car, record.name);
+void addComponent(App& app, CarGroup& car, std::string_view name, Vec2 position, Vec2 scale,
+                  std::optional<GridId> gridId) {
+    Carriage& carriage = createComponent(app, car, name);
     carriage.setPosition(position);
-    carriage.setScale(record.scale * app.screen.IPAD_PRO);
+    carriage.setScale(scale * app.screen.IPAD_PRO);
     for (PartView* piece : partsOf(carriage)) {
         // The carriage is a child of the car that is not turned, so this keeps the piece as it shows.
         piece->setPosition(carriage.localTransform().apply(piece->position()));
         piece->setScale(carriage.scale());
-        piece->gridId = gridIdOf(record);
+        piece->gridId = gridId;
         car.insert(*piece);
     }
     carriage.clearSelf();
@@ -53,7 +54,9 @@ void addPicture(CarGroup& car, const PartRecord& record, Vec2 position, const Re
 
 void addPart(App& app, CarGroup& car, const PartRecord& record, Vec2 position, Config::Detail detail) {
     const auto picture = app.service<Config>().picture(record.name, detail);
-    if (picture && isComponent(record.name)) return addComponent(app, car, record, position);
+    if (picture && isComponent(record.name)) {
+        return addComponent(app, car, record.name, position, record.scale, gridIdOf(record));
+    }
     addPicture(car, record, position, picture);
 }
 
@@ -90,6 +93,17 @@ Result<Handle<CarGroup>> loadExt(App& app, Group& parent, const FilePath& file) 
     auto document = readCarDocument(app.engine.files, file);
     if (!document) return document.error();
     return Handle(loadExt(app, parent, std::move(*document)));
+}
+
+void takeComponentsApart(App& app, CarGroup& car) {
+    for (PartView* part : car.parts()) {
+        if (isComponent(part->name) && !dynamic_cast<ComponentPiece*>(part)) {
+            addComponent(app, car, part->name, part->position(), part->scale(), part->gridId);
+            part->removeSelf();
+        } else {
+            part->toFront();
+        }
+    }
 }
 
 CarGroup& loadTileRover(App& app, Group& parent, const CarDocument& document, std::optional<Size> cell) {

@@ -23,6 +23,9 @@ Result<Handle<CarGroup>> loadSimpleCar(App& app, Group& parent, const FilePath& 
 CarGroup& loadExt(App& app, Group& parent, CarDocument document);
 Result<Handle<CarGroup>> loadExt(App& app, Group& parent, const FilePath& file);
 
+/// Puts each wheel component's pieces in its place, in a car that was loaded for the editor and is to be driven.
+void takeComponentsApart(App& app, CarGroup& car);
+
 /// The same parts with the bricks sized for cells of `cell`, by default those of the document's grid scale.
 CarGroup& loadTileRover(App& app, Group& parent, const CarDocument& document, std::optional<Size> cell = {});
 

@@ -5,7 +5,7 @@
 
 namespace tw::driving {
 
-AlarmSwitch::AlarmSwitch(Parent parent, App& app, BuildSoundManager& sndMgr, car::CarEquipMgr& equipment)
+AlarmSwitch::AlarmSwitch(Parent parent, App& app, VehicleSoundManager& sndMgr, car::CarEquipMgr& equipment)
     : Group(parent), sndMgr_(sndMgr), equipment_(equipment) {
     const auto switchOff = [this] {
         alarmButton_->switchBack();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "car/equipment/car_equip_manager.h"
-#include "driving/build/build_sound_manager.h"
+#include "driving/vehicle_sound_manager.h"
 #include "ui/buttons/switch_button.h"
 
 namespace tw::driving {
@@ -9,7 +9,7 @@ namespace tw::driving {
 /// Switches a car's lights and their sirens. It starts hidden, and never shows for a car that has no lights.
 class AlarmSwitch : public Group {
 public:
-    AlarmSwitch(Parent parent, App& app, BuildSoundManager& sndMgr, car::CarEquipMgr& equipment);
+    AlarmSwitch(Parent parent, App& app, VehicleSoundManager& sndMgr, car::CarEquipMgr& equipment);
 
     // Both switch the alarm off.
     void show() { reset(equipment_.hasAlarm()); }
@@ -24,7 +24,7 @@ private:
     void setOpen(bool open);
     void reset(bool visible);
 
-    BuildSoundManager& sndMgr_;
+    VehicleSoundManager& sndMgr_;
     car::CarEquipMgr& equipment_;
     Handle<ui::SwitchButton> alarmButton_;
     bool open_ = false;

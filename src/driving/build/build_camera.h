@@ -6,7 +6,7 @@
 namespace tw::driving {
 
 /// Follows on both axes, and speeds up as it glides to a new focus.
-class BuildCamera final : public Camera, public RunCamera {
+class BuildCamera : public Camera, public RunCamera {
 public:
     using Camera::Camera;
 

@@ -1,19 +1,13 @@
 #pragma once
 
-#include "car/physics/car_sounds.h"
-#include "driving/driving_context.h"
-#include "frame/sound/sound_manager.h"
-
-namespace tw::car {
-class CarEquipMgr;
-}
+#include "driving/vehicle_sound_manager.h"
 
 namespace tw::driving {
 
 /// The sounds of a build level, which are loaded for as long as it exists.
-class BuildSoundManager final : public GroupSoundManager, public car::CarSounds, public RunSounds {
+class BuildSoundManager final : public VehicleSoundManager {
 public:
-    explicit BuildSoundManager(App& app) : GroupSoundManager(app, "build") { init(); }
+    explicit BuildSoundManager(App& app) : VehicleSoundManager(app, "build") { init(); }
     ~BuildSoundManager() override { destroy(); }
 
     void carMove() override;
@@ -21,10 +15,6 @@ public:
     void setCarEngineVolume(double effort) override;
     void carMoveStop() override;
     void carTouch() override { play("build_jump"); }
-    void horn(Callback onComplete = {}) const;
-
-    /// The sirens of the lights that the car has.
-    void light(const car::CarEquipMgr& equipment, bool on) const;
 
     void fail() const { play("build_fail"); }
     void finish() const { play("build_finish"); }

@@ -15,27 +15,29 @@ constexpr std::array speeds{0.2, 0.3, 0.4};
 
 }  // namespace
 
-Clouds::Clouds(Parent parent, App& app)
+Clouds::Clouds(Parent parent, App& app, Wind wind)
     : Group(parent),
+      random_(app.engine.random),
+      wind_(wind),
       bandLeft_(std::ceil(app.screen.L - app.screen.RW)),
       bandRight_(std::ceil(app.screen.R + app.screen.RW)) {
     const Screen& screen = app.screen;
-    Random& random = app.engine.random;
     for (double x = bandLeft_; x <= bandRight_; x += screen.ppi(spacing)) {
         const size_t number = clouds_.size() % pictureCount + 1;
         DisplayObject& picture = app.images.newImageRect(*this, image(fmt::format("/scene/game/yun-{}.png", number)));
-        picture.setPosition({x, screen.T + random.between(highest, screen.ppi(lowest))});
+        picture.setPosition({x, screen.T + random_.between(highest, screen.ppi(lowest))});
         picture.setScale(cloudScale);
-        clouds_.push_back({&picture, random.pick(speeds)});
+        clouds_.push_back({&picture, random_.pick(speeds)});
     }
 }
 
 void Clouds::drift() {
-    for (const auto& [picture, speed] : clouds_) {
+    for (auto& [picture, speed] : clouds_) {
         picture->translate({speed, 0});
         const Bounds box = picture->contentBounds();
-        if (box.xMin > bandRight_) picture->translate({bandLeft_ - box.center().x, 0});
-        if (box.xMax < bandLeft_) picture->translate({bandRight_ - box.center().x, 0});
+        if (box.xMin <= bandRight_ && box.xMax >= bandLeft_) continue;
+        picture->translate({(box.xMin > bandRight_ ? bandLeft_ : bandRight_) - box.center().x, 0});
+        if (wind_ == Wind::Gusty) speed = random_.pick(speeds);
     }
 }
 

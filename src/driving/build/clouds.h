@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "runtime/base/random.h"
 #include "runtime/display/group.h"
 
 namespace tw::inline frame {
@@ -13,7 +14,10 @@ namespace tw::driving {
 /// A band of clouds, three screens wide, that goes round and round.
 class Clouds : public Group {
 public:
-    Clouds(Parent parent, App& app);
+    /// Whether a cloud takes a new speed each time round.
+    enum class Wind { Steady, Gusty };
+
+    Clouds(Parent parent, App& app, Wind wind = Wind::Steady);
 
     /// One frame.
     void drift();
@@ -24,6 +28,8 @@ private:
         double speed;            ///< content units a frame
     };
 
+    Random& random_;
+    Wind wind_;
     double bandLeft_;  ///< on the screen, wherever the camera has taken the group
     double bandRight_;
     std::vector<Cloud> clouds_;

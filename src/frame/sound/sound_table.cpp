@@ -62,6 +62,8 @@ SoundTable::Entries roadSounds() {
     for (const std::string file : {"lift", "rub", "collide", "collide_wood", "into_water"}) {
         entries["car_" + file + "1"] = {sound("/levels/" + file)};
     }
+    // The horn and the sirens are those of the build levels.
+    for (const std::string file : {"speak", "light1", "light2"}) entries["car_" + file] = {sound("/" + file)};
     return entries;
 }
 
