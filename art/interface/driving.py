@@ -52,9 +52,9 @@ def back_water():
 
 
 def darkness():
-    """Stretched over the screen: night, with a pool of light in the middle."""
+    """Stretched over the screen: night, with a pool of light on the car and the road ahead."""
     night = "#14122b"
-    return picture(256, 256, glow(rect(0, 0, 256, 256), (night, 0), (night, 0.1), (night, 0.7), (night, 0.9)))
+    return picture(256, 256, glow(box(114, 148, 310, 310), (night, 0), (night, 0.1), (night, 0.6), (night, 0.9)))
 
 
 def snowflake():

@@ -63,8 +63,9 @@ def _fountain():
                   behaviour={"onLoad": "fountain,play=true"})
 
 
-def _noisy(name, sound):
-    return acting(catalogue.THINGS[name], onRoleCollied=f"audio,name={sound}")
+def _toy(name, sound):
+    """It blinks and goes after a knock: a heap pushed along would stop a small car."""
+    return acting(catalogue.THINGS[name], onRoleCollied=f"audio,name={sound};disappear;destroy,delay=1500")
 
 
 BALLOONS = {f"{name}-balloon": _balloon(name, colour)
@@ -73,9 +74,9 @@ BALLOONS = {f"{name}-balloon": _balloon(name, colour)
 THINGS = {
     **BALLOONS,
     **{name: catalogue.THINGS[name] for name in ("ramp", "hump", "bridge")},
-    **{name: _noisy(name, "car_collide_wood1") for name in ("crate", "beam", "post", "roof")},
-    "cone": _noisy("cone", "car_collide1"),
-    "ball": _noisy("ball", "car_collide5"),
+    **{name: _toy(name, "car_collide_wood1") for name in ("crate", "beam", "post", "roof")},
+    "cone": _toy("cone", "car_collide1"),
+    "ball": acting(catalogue.THINGS["ball"], onRepeatableCollided="audio,name=car_collide5"),
     "seesaw": acting(catalogue.THINGS["seesaw"], onLoad="seesaw,balance=-1", onRoleCollied="audio,name=car_gemel"),
     "spring": acting(catalogue.THINGS["spring"], onLoad="spine,name=spring,play=normal",
                      onRepeatableCollided="bounce,force=-400;audio,name=car_spin;"
