@@ -3,7 +3,7 @@
 from art.parts.registry import Toolbar, all_parts
 from art.parts.toolbars import icon_of, row_of
 from art.pipeline.outputs import pack
-from art.pipeline.property_lists import document, pair, sheets_document, sprite_entry
+from art.pipeline.property_lists import layer_document, pair, sheets_document, sprite_entry
 
 FOLDER = "assets/levels/blocks"
 SHEETS = "blocks.pfcs"
@@ -57,6 +57,4 @@ def _layout(parts, frames, ending="", scale=1):
     sprites = [_entry(part, frames, position=(place["x"], place["y"]), scale=scale)
                | {"NodeType": "ZCSprite", "UniqueName": part.name + ending, "FCSceneName": SHEETS}
                for part, place in zip(parts, row_of(parts, 1))]
-    layer = {"NodeType": "ZCLayer", "UniqueName": "MAIN_LAYER", "ZOrder": 0, "Children": sprites}
-    return document({"Author": "Tumblewheels", "CreatedWith": "Zonecraft", "Gravity": pair(0, 0),
-                     "NODES_INFO": [layer], "JOINTS_INFO": [], "PARALLAX_INFO": []})
+    return layer_document(sprites)

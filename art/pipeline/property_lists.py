@@ -21,6 +21,13 @@ def sheets_document(sheets):
     return document({"SHEETS_INFO": sheets, "FC_ANIMATIONS_LIST": []})
 
 
+def layer_document(nodes):
+    """A level of one layer, with no gravity or joints of its own."""
+    layer = {"NodeType": "ZCLayer", "UniqueName": "MAIN_LAYER", "ZOrder": 0, "Children": nodes}
+    return document({"Author": "Tumblewheels", "CreatedWith": "Zonecraft", "Gravity": pair(0, 0),
+                     "NODES_INFO": [layer], "JOINTS_INFO": [], "PARALLAX_INFO": []})
+
+
 def sprite_entry(name, sheet, frame, position=(0, 0), scale=1):
     """A sprite without a body. `frame` is its (x, y, width, height) in the sheet."""
     return {

@@ -1,9 +1,8 @@
 """Writes each piece as a level document, and one sheet document with the bodies of their sprites."""
 
-import plistlib
 from itertools import count
 
-from art.pipeline.property_lists import pair
+from art.pipeline.property_lists import layer_document, pair
 from art.road.game.pieces import read_pieces
 from art.road.game.things import BALLOONS, BLANK, END_MARK, START_MARK
 from art.road.sheet import entry_of, sheet_document
@@ -32,10 +31,7 @@ def piece_document(layers):
         return {"NodeType": "ZCBatch", "UniqueName": name, "SheetImage": "", "ZOrder": 0,
                 "Children": [_node(item, next(numbers)) for layer in members for item in layers[layer]]}
 
-    main = {"NodeType": "ZCLayer", "UniqueName": "MAIN_LAYER", "ZOrder": 0,
-            "Children": [batch("scenery", Layer.SCENERY), batch("road", Layer.MACHINES, Layer.GROUND, Layer.THINGS)]}
-    return plistlib.dumps({"Author": "Tumblewheels", "CreatedWith": "Zonecraft", "Gravity": pair(0, 0),
-                           "NODES_INFO": [main], "JOINTS_INFO": [], "PARALLAX_INFO": []}, sort_keys=False).decode()
+    return layer_document([batch("scenery", Layer.SCENERY), batch("road", Layer.MACHINES, Layer.GROUND, Layer.THINGS)])
 
 
 def _node(item, number):

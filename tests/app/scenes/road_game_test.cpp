@@ -101,11 +101,12 @@ TEST_F(RoadGameTest, LeavingTakesTheWeatherAndTheMusicAlong) {
     EXPECT_TRUE(isSounding("car_bg_snow"));
     ASSERT_TRUE(play(std::string(pause) + "tap @ui2-editor\nuntil scene app.ui.scene_draw"));
     EXPECT_EQ(sceneParams<DrawParams>().dataPath, "data/racer/data.json");
+    EXPECT_EQ(sceneParams<DrawParams>().pageNo, 2);
     EXPECT_FALSE(shows("snowflake") || isSounding("car_bg_snow"));
 
     ASSERT_TRUE(open(5));
     ASSERT_TRUE(play(std::string(pause) + "tap @ui4-back\nwait 2000"));
-    EXPECT_EQ(sceneParams<PageParams>().pageNo, 2);
+    EXPECT_EQ(sceneName(), sceneNames::home);
 }
 
 TEST_F(RoadGameTest, ARunThatCannotBeMadeIsReportedAndLeft) {
