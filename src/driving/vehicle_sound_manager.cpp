@@ -12,7 +12,10 @@ constexpr Milliseconds fadeTime = 500ms;
 }  // namespace
 
 VehicleSoundManager::VehicleSoundManager(App& app, const std::string& group)
-    : GroupSoundManager(app, group), horn_(group + "_speak"), greenSiren_(group + "_light1"), redSiren_(group + "_light2") {}
+    : GroupSoundManager(app, group),
+      horn_(group + "_speak"),
+      greenSiren_(group + "_light1"),
+      redSiren_(group + "_light2") {}
 
 void VehicleSoundManager::horn(Callback onComplete) const {
     const auto ended = [onComplete = std::move(onComplete)](const SoundCompletion&) {

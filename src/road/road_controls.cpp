@@ -20,10 +20,10 @@ RoadControls::RoadControls(Parent parent, MyScene& scene, driving::VehicleSoundM
     App& app = scene.app;
     DisplayObject& home = addHome(std::move(onHome));
 
-    horn_ = ui::newSwitchButton(app, *this,
-                                {.toolkit = ui::Toolkit::Older,
-                                 .faces = {face("/scene/game/laba-1.png", [this] { soundHorn(); }),
-                                           face("/scene/game/laba-2.png", [] {})}});
+    horn_ = ui::newSwitchButton(
+        app, *this,
+        {.toolkit = ui::Toolkit::Older,
+         .faces = {face("/scene/game/laba-1.png", [this] { soundHorn(); }), face("/scene/game/laba-2.png", [] {})}});
     putOnRight(*horn_, app.screen.CY);
 
     auto& alarm = add<driving::AlarmSwitch>(app, sndMgr, equipment);
@@ -59,8 +59,8 @@ DisplayObject& RoadControls::addHome(HomeHandler onHome) {
     ui::UiButton& home = ui::newButton(scene_.app, corner, face("/scene/common/ui4-stop.png", release));
     home.setPosition({screen.L + inset * home.width(), screen.T + inset * home.height()});
     const double hiddenY = screen.T - 0.8 * corner.height();
-    triggerMgr_ = ui::addLeftTopHiddenTrigger(scene_.app, scene_.sndMgr, scene_.transMgr, *this, corner,
-                                              {.hide = {0, hiddenY}});
+    triggerMgr_ =
+        ui::addLeftTopHiddenTrigger(scene_.app, scene_.sndMgr, scene_.transMgr, *this, corner, {.hide = {0, hiddenY}});
     return home;
 }
 

@@ -142,7 +142,8 @@ void SceneGame::home() {
 
 void SceneGame::edit() {
     afterRun([this] {
-        app.scenes.gotoScene(SceneInfo::draw(info.pageNo, std::string(car::Course::FREE), carFolder().document().name, 1));
+        app.scenes.gotoScene(
+            SceneInfo::draw(info.pageNo, std::string(car::Course::FREE), carFolder().document().name, 1));
     });
 }
 

@@ -14,11 +14,11 @@ constexpr Size wheellessChassis{32, 200};
 
 Car::Car(Parent parent, GameContext& ctx, CarGroup& carGroup, Options options)
     : AssembledCar(parent, ctx, carGroup, std::move(options),
-              {.jumpForce = 260,
-               .rightingForce = 1.5,
-               .speedUpShare = 0.4,
-               .speedUpStep = 40,
-               .suspension = {.frequency = 30, .dampingRatio = 0.1}}) {}
+                   {.jumpForce = 260,
+                    .rightingForce = 1.5,
+                    .speedUpShare = 0.4,
+                    .speedUpStep = 40,
+                    .suspension = {.frequency = 30, .dampingRatio = 0.1}}) {}
 
 Bounds Car::chassisBox() const {
     if (wheelViews_.empty()) return Bounds::around(parts_->position(), wheellessChassis);

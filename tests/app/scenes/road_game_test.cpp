@@ -18,7 +18,8 @@ protected:
     }
 
     testing::AssertionResult open(int levelID) {
-        return play(fmt::format("open game pageNo=2 courseName=car rolePathName=racer levelID={}\n{}", levelID, settle));
+        return play(
+            fmt::format("open game pageNo=2 courseName=car rolePathName=racer levelID={}\n{}", levelID, settle));
     }
 
     /// Makes the saved car a copy of the first course car that has a siren.
@@ -29,7 +30,8 @@ protected:
             const auto isLight = [](const car::PartRecord& part) {
                 return car::checkEquip(part.name) == car::EquipAnimation::LightRed;
             };
-            if (std::ranges::none_of(car::readCarDocument(files, folder.document()).value().children, isLight)) continue;
+            if (std::ranges::none_of(car::readCarDocument(files, folder.document()).value().children, isLight))
+                continue;
             return store("data/racer/data.json", files.read(folder.document()).value());
         }
         FAIL() << "no course car has a red light";
