@@ -14,8 +14,6 @@ constexpr double gap = 50 / rowScale;
 constexpr Size smallestTouchArea = Size{150, 320} * (1 / rowScale);
 
 constexpr ui::ListPadding padding{10, 10};
-constexpr double scrollMargin = 30;
-constexpr Milliseconds shiftTime = 200ms;
 constexpr Milliseconds rollDelay = 500ms;
 constexpr Milliseconds rollTime = 1s;
 
@@ -37,59 +35,25 @@ PropIcon::PropIcon(Parent parent, App& app, const ItemRecord& record) : Group(pa
 }
 
 IconRow::IconRow(Parent parent, App& app, Size size, const std::vector<ItemRecord>& items)
-    : DragableScrollView(parent, app, {.size = size, .padding = padding}), transMgr_(app) {
+    : DragableScrollView(parent, app, {.size = size, .padding = padding}) {
     if (items.empty()) return;
 
     Group& row = add<Group>();
+    Items icons;
     for (double left = 0; const ItemRecord& item : items) {
         PropIcon& icon = row.add<PropIcon>(app, item);
-        icon.initPosX = left + icon.initWidth / 2;
-        icon.setX(icon.initPosX);
+        icon.setX(left + icon.initWidth / 2);
         left += icon.initWidth + gap;
-        icons_.push_back(&icon);
+        icons.emplace_back(icon);
     }
     row.setScale(rowScale);
     row.setX(clipBox().xMin - row.localBounds().xMin * rowScale);
-    restX_ = row.x() + padding.before;
 
-    setContent(row, {icons_.begin(), icons_.end()});
+    setContent(row, std::move(icons));
+    closing_.emplace(app, *this, gap, [](const auto& icon) { return static_cast<const PropIcon&>(icon).initWidth; });
     render();
-    setListScrollable(overflows());
+    setListScrollable(closing_->overflows());
     roll(rollDelay, rollTime);
-}
-
-void IconRow::setShown(PropIcon& icon, bool shown) {
-    if (icon.isVisible() == shown) return;
-    icon.setVisible(shown);
-    transMgr_.cancel(icon);
-    icon.setX(icon.initPosX);
-
-    const double shift = (icon.initWidth + gap) * (shown ? 1 : -1);
-    getPadding().after += shift * rowScale;
-    for (PropIcon* later : std::span(std::ranges::find(icons_, &icon) + 1, icons_.end())) {
-        later->initPosX += shift;
-        transMgr_.cancel(*later);
-        transMgr_.add(*later, {.time = shiftTime, .x = later->initPosX});
-    }
-    settle();
-}
-
-bool IconRow::overflows() const {
-    double length = 0;
-    for (const PropIcon* icon : icons_) {
-        if (icon->isVisible()) length += (icon->initWidth + gap) * rowScale;
-    }
-    return length > width() - scrollMargin;
-}
-
-void IconRow::settle() {
-    setListScrollable(overflows());
-    transMgr_.cancel(handleGroup());
-    if (isScrollable()) {
-        scrollToProperPosition();
-    } else {
-        transMgr_.add(handleGroup(), {.time = shiftTime, .x = restX_, .easing = Easing::OutQuad});
-    }
 }
 
 }  // namespace tw::driving

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "driving/level/level_document.h"
-#include "frame/time/transition_manager.h"
-#include "ui/lists/dragable_scroll_view.h"
+#include "ui/lists/closing_row.h"
 
 namespace tw::driving {
 
@@ -15,7 +15,6 @@ public:
 
     const ItemRecord record;
     double initWidth = 0;  ///< in the row's units
-    double initPosX = 0;   ///< where it rests, even while it is on its way there
 };
 
 /// The toolbar's scrolling row of icons, which closes up behind one that leaves.
@@ -24,17 +23,11 @@ public:
     IconRow(Parent parent, App& app, Size size, const std::vector<ItemRecord>& items);
 
     // Each does nothing when the icon is already so.
-    void hideIcon(PropIcon& icon) { setShown(icon, false); }
-    void showIcon(PropIcon& icon) { setShown(icon, true); }
+    void hideIcon(PropIcon& icon) { closing_->setShown(icon, false); }
+    void showIcon(PropIcon& icon) { closing_->setShown(icon, true); }
 
 private:
-    void setShown(PropIcon& icon, bool shown);
-    bool overflows() const;
-    void settle();
-
-    TransitionManager transMgr_;
-    std::vector<PropIcon*> icons_;  ///< descendants
-    double restX_ = 0;              ///< of the row, scrolled to its start
+    std::optional<ui::ClosingRow> closing_;  ///< absent from a row without icons
 };
 
 }  // namespace tw::driving

@@ -1,5 +1,6 @@
 #include "editor/toolbars/course_build_toolbar.h"
 
+#include "editor/lists/template_list.h"
 #include "frame/display/object_note.h"
 
 namespace tw::editor {
@@ -8,6 +9,7 @@ namespace {
 using car::PartView;
 
 constexpr double shownShare = 0.85;
+constexpr ui::ListPadding listMargins{30, 30};
 constexpr Milliseconds rollDelay = 1500ms;
 constexpr Milliseconds rollTime = 200ms;
 
@@ -18,8 +20,12 @@ struct Ties {
     CourseTemplate::Part* fitBlock = nullptr;
 };
 
-Bounds rowBox(const Screen& screen, const Bounds& strip) {
-    return {screen.L, strip.yMin, screen.R, strip.yMax};
+ui::DragableScrollView& addList(App& app, Group& parent, const Bounds& strip, const CourseTemplate& course) {
+    const Bounds box{app.screen.L, strip.yMin, app.screen.R, strip.yMax};
+    PartList& icons = loadBlocksByGroup(app, parent, course.names(), app.screen.IPAD_PRO);
+    auto& list = scrollView(app, parent, box.size(), icons, listMargins);
+    list.setPosition(box.center());
+    return list;
 }
 
 }  // namespace
@@ -29,9 +35,10 @@ CourseBuildToolbar::CourseBuildToolbar(Parent parent, Workbench& bench, Rules& r
     : Toolbar(parent, bench, rules, shownShare),
       course_(course),
       options_(std::move(options)),
-      row_(bench.app, bench.transMgr, layoutGroup(), rowBox(bench.app.screen, getBounds()), course.names()) {
-    offer(row_.view());
-    row_.view().roll(rollDelay, rollTime);
+      list_(addList(bench.app, layoutGroup(), getBounds(), course)),
+      row_(bench.app, list_, car::Config::courseInterval) {
+    offer(list_);
+    list_.roll(rollDelay, rollTime);
 }
 
 PartView* CourseBuildToolbar::createPart(PartIcon& icon) {

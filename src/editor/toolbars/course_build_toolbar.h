@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/toolbars/course_row.h"
 #include "editor/toolbars/course_template.h"
 #include "editor/toolbars/toolbar.h"
+#include "ui/lists/closing_row.h"
 
 namespace tw::editor {
 
@@ -31,7 +31,8 @@ private:
 
     CourseTemplate& course_;
     Options options_;
-    CourseRow row_;
+    ui::DragableScrollView& list_;
+    ui::ClosingRow row_;
     Handle<car::PartView> dragged_;
 };
 
