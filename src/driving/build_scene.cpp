@@ -33,7 +33,7 @@ BuildScene::BuildScene(App& app) : SceneWith(app) {}
 BuildScene::~BuildScene() = default;
 
 void BuildScene::onCreate() {
-    app.config.game.runZoomRecord = app.config.game.buildZoomRecord = 1;
+    BuildManager::forgetZooms(app);
     if (info.level.empty()) info.level = defaultLevel;
     FinishPopup::preloadTexture(app);
 

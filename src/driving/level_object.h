@@ -11,8 +11,17 @@ class ZonecraftLoader;
 
 namespace tw::driving {
 
-/// When a behaviour string runs. Level files spell these with a small first letter.
+/// When a behaviour string runs.
 enum class Trigger { OnLoad, OnRoleCollied, OnRepeatableCollided, OnLeave, OnCollidedWith };
+
+/// As level files spell them. A build level can give only the first three.
+inline constexpr std::pair<std::string_view, Trigger> triggerKeys[] = {
+    {"onLoad", Trigger::OnLoad},
+    {"onRoleCollied", Trigger::OnRoleCollied},
+    {"onRepeatableCollided", Trigger::OnRepeatableCollided},
+    {"onLeave", Trigger::OnLeave},
+    {"onCollidedWith", Trigger::OnCollidedWith},
+};
 
 /// An object's behaviour strings.
 using BehaviourRecord = std::map<Trigger, std::string>;

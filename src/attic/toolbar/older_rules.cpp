@@ -23,10 +23,6 @@ struct Handling {
     std::optional<Vec2> originPos;  ///< where it last lay in the car
 };
 
-bool isBrick(const PartView& part) {
-    return part.blockType == BlockType::Block;
-}
-
 editor::Footprint footprintOf(const PartView& brick) {
     return {brick.contentBounds(), blockExcept(brick.name)};
 }
@@ -61,7 +57,7 @@ void Rules::checkOrder(PartView& part) const {
     if (part.blockType == BlockType::Wheel) return;
 
     car::CarGroup& car = *bench_.buildGroup;
-    if (isBrick(part) && part.parent() == &car) {
+    if (part.isBrick() && part.parent() == &car) {
         const auto parts = car.parts();
         const auto sticker = std::ranges::find(parts, BlockType::Paster, &PartView::blockType);
         if (sticker != parts.end()) car.insert(*car.indexOf(**sticker), part);
@@ -74,7 +70,7 @@ void Rules::checkOrder(PartView& part) const {
 }
 
 void Rules::begin(PartView& part, Vec2 finger) {
-    showScaleSlider(!isBrick(part));
+    showScaleSlider(!part.isBrick());
     Handling& handling = noteOn<Handling>(part);
     handling.grip = finger;
     handling.isForbidden = !handling.originPos;  // a new part starts on the toolbar
@@ -88,7 +84,7 @@ void Rules::move(PartView& part, Vec2 finger) {
     part.translate(by);
     handling.grip += by;  // what the snapping held back carries over to the next move
 
-    if (isBrick(part) && !handling.isForbidden) part.gridId = bench_.grids.gridInsideCorner(part.position()).id;
+    if (part.isBrick() && !handling.isForbidden) part.gridId = bench_.grids.gridInsideCorner(part.position()).id;
     part.setAlpha(handling.isForbidden || check(part) ? refusedAlpha : 1);
 }
 
@@ -107,10 +103,10 @@ void Rules::ended(PartView& part) {
 }
 
 bool Rules::check(const PartView& part) const {
-    if (!isBrick(part)) return false;
+    if (!part.isBrick()) return false;
     const editor::Footprint footprint = footprintOf(part);
     return std::ranges::any_of(bench_.buildGroup->parts(), [&](const PartView* other) {
-        return other != &part && isBrick(*other) &&
+        return other != &part && other->isBrick() &&
                editor::bricksOverlap(footprint, footprintOf(*other), bench_.grids, bench_.gridScale());
     });
 }
@@ -118,7 +114,7 @@ bool Rules::check(const PartView& part) const {
 bool Rules::isOnBoard(const PartView& part) const {
     const Bounds toolbar = toolbarBox_();
     const Bounds screen = bench_.app.screen.bounds();
-    if (!isBrick(part)) return editor::isOnBoard(part.blockType, part.contentBounds(), toolbar, screen);
+    if (!part.isBrick()) return editor::isOnBoard(part.blockType, part.contentBounds(), toolbar, screen);
 
     const auto cells = editor::solidCells({.box = part.contentBounds()}, bench_.grids);
     return !cells.empty() && std::ranges::all_of(cells, [&](car::GridId cell) {
@@ -129,7 +125,7 @@ bool Rules::isOnBoard(const PartView& part) const {
 
 Vec2 Rules::snapped(const PartView& part, Vec2 displacement) const {
     if (part.blockType == BlockType::Paster) return displacement;
-    const auto snap = isBrick(part) ? editor::snapBrick : editor::snapWheel;
+    const auto snap = part.isBrick() ? editor::snapBrick : editor::snapWheel;
     const Vec2 origin = part.localToContent();
     return snap(origin + displacement, bench_.grids) - origin;
 }

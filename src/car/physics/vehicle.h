@@ -21,6 +21,8 @@ namespace tw::car {
 inline constexpr double physicsScale = 60;
 /// Divides the scenes' gravity and the cars' impulses.
 inline constexpr double RATE = physicsScale / 128;
+/// Each scene divides this by `RATE` and by the scale of its cars.
+inline constexpr double baseGravity = 4.9;
 
 inline constexpr double bodyAngularDamping = 3;
 inline constexpr double wheelAngularDamping = 17.5;

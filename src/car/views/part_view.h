@@ -43,6 +43,7 @@ public:
 
     /// What shows the picture: for tinting it, and for tracing it.
     Shape& image() const { return *image_; }
+    bool isBrick() const { return blockType == BlockType::Block; }
 
     std::string name;
     BlockType blockType;           ///< that of the name, unless a document says otherwise

@@ -33,14 +33,6 @@ constexpr Row rows[] = {
     {"prop-ci-2", slider, "dead"},
 };
 
-constexpr std::pair<std::string_view, Trigger> triggerKeys[] = {
-    {"onLoad", Trigger::OnLoad},
-    {"onRoleCollied", Trigger::OnRoleCollied},
-    {"onRepeatableCollided", Trigger::OnRepeatableCollided},
-    {"onLeave", Trigger::OnLeave},
-    {"onCollidedWith", Trigger::OnCollidedWith},
-};
-
 void put(BehaviourRecord& record, Trigger trigger, std::string_view text) {
     if (text.empty()) {
         record.erase(trigger);

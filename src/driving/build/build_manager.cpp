@@ -13,7 +13,6 @@ namespace tw::driving {
 
 namespace {
 
-constexpr double baseGravity = 4.9;
 constexpr double runUp = 260;  ///< from the car to the start mark
 constexpr Color buildTint = Color::grey(0.5);
 
@@ -90,7 +89,7 @@ void BuildManager::showLevelName() const {
 void BuildManager::initPhysics() {
     const GameSettings& game = app_.config.game;
     Physics& physics = app_.engine.physics;
-    ctx_.initGravity = {0, baseGravity / car::RATE / game.sceneScale / game.carScaleOld};
+    ctx_.initGravity = {0, car::baseGravity / car::RATE / game.sceneScale / game.carScaleOld};
     physics.setGravity(ctx_.initGravity);
     physics.setScale(car::physicsScale);
 }
@@ -102,6 +101,10 @@ void BuildManager::putCarAtStart() const {
 
 void BuildManager::putStartMarkLeft() const {
     view_->putStartMarkAt({app_.screen.CX * 0.5, app_.screen.CY * 1.2});
+}
+
+void BuildManager::forgetZooms(App& app) {
+    app.config.game.runZoomRecord = app.config.game.buildZoomRecord = zoomedIn;
 }
 
 bool BuildManager::doNotNeedToBuild() const {

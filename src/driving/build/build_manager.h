@@ -42,6 +42,8 @@ public:
 
     /// Between the two zooms of the present mode. Each mode's choice lasts for as long as the scene is open.
     void toggleZoom();
+    /// Both modes start zoomed in again.
+    static void forgetZooms(App& app);
 
     /// Holds the physics and the car. The timers of the level's actions go on.
     void onPause();

@@ -8,11 +8,7 @@ namespace tw::driving {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Trigger>, 3> triggerProperties{{
-    {"onLoad", Trigger::OnLoad},
-    {"onRoleCollied", Trigger::OnRoleCollied},
-    {"onRepeatableCollided", Trigger::OnRepeatableCollided},
-}};
+constexpr auto triggerProperties = std::span(triggerKeys).first<3>();
 
 bool isSkipped(std::string_view name) {
     return name == "props-10" || name == "props-15" || name == "props-17" || name == "props-18";

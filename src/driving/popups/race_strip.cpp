@@ -1,7 +1,6 @@
 #include "driving/popups/race_strip.h"
 
-#include "car/physics/car.h"
-#include "car/views/simple_car.h"
+#include "car/physics/show_car.h"
 #include "driving/popups/picture_mask.h"
 #include "frame/app.h"
 
@@ -38,22 +37,10 @@ DisplayObject& RaceStrip::addPiece(const std::string& picture) {
 }
 
 void RaceStrip::addCar(const car::CarFolder& folder) {
-    App& app = ctx_.app;
-    const auto document = car::readCarDocument(app.engine.files, folder.document());
-    if (!document) return;
-
-    car::CarGroup& parts = car::loadSimpleCar(app, *this, *document);
-    parts.scaleBy(carScale);
-    car_ = road_.add<car::Car>(
-        ctx_, parts,
-        car::Car::Options{
-            .folder = folder, .imageWH = document->imageWH, .simpleBody = true, .equipmentFollowsSpeed = false});
-    parts.removeSelf();
-
-    car_->setFilter({stripCategory, stripCategory, -1});
-    if (!car_->start([this] { car_->setPosition(0, 0); })) return car_->removeSelf();
-    car_->touch.clear();
-    app.engine.enterFrame.add(*car_, [this] { step(); });
+    const auto made = car::addShowCar(ctx_, road_, {.folder = folder, .scale = carScale, .filter = {stripCategory, stripCategory, -1}});
+    if (!made) return;
+    car_ = *made;
+    ctx_.app.engine.enterFrame.add(*car_, [this] { step(); });
 }
 
 void RaceStrip::step() {

@@ -1,11 +1,10 @@
 #include "editor/pages/build_page.h"
 
+#include "car/views/board_lines.h"
 #include "frame/display/backgrounds.h"
 
 namespace tw::editor {
 namespace {
-
-constexpr double lineAlpha = 0.1;
 
 Workbench benchFor(const BuildPage::Setting& setting) {
     App& app = setting.scene.app;
@@ -21,14 +20,8 @@ Workbench benchFor(const BuildPage::Setting& setting) {
 }  // namespace
 
 BuildPage::BuildPage(Parent parent, const Setting& setting) : Group(parent), bench_(benchFor(setting)) {
-    const Screen& screen = bench_.app.screen;
-    addFullScreenColorBackground(screen, *this, Color::white());
-
-    auto& lines = add<Group>();
-    const car::BaseGrid wholeCells(bench_.grids.origin(), bench_.grids.cell() * car::Config::subGridNumber);
-    wholeCells.debugDraw(lines, screen.size());
-    wholeCells.debugDrawSubGrid(lines, screen.size());
-    lines.setAlpha(lineAlpha);
+    addFullScreenColorBackground(bench_.app.screen, *this, Color::white());
+    car::addBoardLines(bench_.app, *this);
 
     bench_.buildGroup = add<car::CarGroup>();
     bench_.buildGroup->gridScale = bench_.gridScale();

@@ -13,10 +13,6 @@ using car::PartView;
 constexpr double refusedAlpha = 0.5;
 constexpr Milliseconds glideTime = 100ms;
 
-bool isBrick(const PartView& part) {
-    return part.blockType == BlockType::Block;
-}
-
 void showAccepted(PartView& part, bool accepted) {
     part.setAlpha(accepted ? 1 : refusedAlpha);
 }
@@ -32,7 +28,7 @@ Rules::Rules(Workbench& bench) : bench_(bench) {
 }
 
 void Rules::begin(PartView& part, Vec2 finger) {
-    showScaleSlider(!isBrick(part));
+    showScaleSlider(!part.isBrick());
 
     DragState& state = DragState::of(part);
     state.grip = finger;
@@ -47,7 +43,7 @@ void Rules::begin(PartView& part, Vec2 finger) {
 }
 
 void Rules::move(PartView& part, Vec2 finger) {
-    if (!isBrick(part)) showScaleSlider(false);
+    if (!part.isBrick()) showScaleSlider(false);
 
     DragState& state = DragState::of(part);
     const Vec2 displacement = displacementOf(part, finger);
@@ -55,7 +51,7 @@ void Rules::move(PartView& part, Vec2 finger) {
     const Vec2 by = state.isOffBoard ? displacement : snapped(part, displacement);
 
     bool accepted = !state.isOffBoard;
-    if (accepted && isBrick(part)) {
+    if (accepted && part.isBrick()) {
         const Vec2 corner = part.position() + by;
         const car::GridId cell = bench_.grids.gridInsideCorner(corner).id;
         const bool isNewCell = cell != state.lastGridId;
@@ -77,7 +73,7 @@ Vec2 Rules::displacementOf(PartView& part, Vec2 finger) const {
 
 Vec2 Rules::snapped(const PartView& part, Vec2 displacement) const {
     if (part.blockType == BlockType::Paster) return displacement;
-    if (isBrick(part)) return snapBrick(part.position() + displacement, bench_.grids) - part.position();
+    if (part.isBrick()) return snapBrick(part.position() + displacement, bench_.grids) - part.position();
 
     const Bounds box = part.contentBounds();
     const Vec2 snapPoint{box.center().x, part.isNewest ? box.yMax : box.center().y};
@@ -102,10 +98,10 @@ bool Rules::enterCell(PartView& brick, Vec2 by, car::GridId cell) const {
 }
 
 bool Rules::overlapsAfter(PartView& part, Vec2 by) const {
-    if (!isBrick(part)) return false;
+    if (!part.isBrick()) return false;
     const Footprint moved{part.contentBounds().moved(by), DragState::of(part).holes};
     return std::ranges::any_of(bench_.buildGroup->parts(), [&](PartView* other) {
-        return other != &part && isBrick(*other) &&
+        return other != &part && other->isBrick() &&
                bricksOverlap(moved, {other->contentBounds(), DragState::of(*other).holes}, bench_.grids,
                              bench_.gridScale());
     });
@@ -120,7 +116,7 @@ void Rules::settle(PartView& part) {
     bench_.transMgr.cancel(part);
     DragState& state = DragState::of(part);
     state.isOffBoard = !endCheck(part);
-    if (state.isOffBoard || !isBrick(part)) return;
+    if (state.isOffBoard || !part.isBrick()) return;
 
     part.setPosition(snapBrick(part.position(), bench_.grids));
     enterCell(part, {}, bench_.grids.gridInsideCorner(part.position()).id);
@@ -129,7 +125,7 @@ void Rules::settle(PartView& part) {
 void Rules::ended(PartView& part, Vec2 finger) {
     settle(part);
     DragState& state = DragState::of(part);
-    if (!isBrick(part) && !state.isOffBoard) state.isOffBoard = !endCheck(part, finger - state.grip);
+    if (!part.isBrick() && !state.isOffBoard) state.isOffBoard = !endCheck(part, finger - state.grip);
 
     if (land(part)) {
         place(part);

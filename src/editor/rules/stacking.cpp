@@ -13,10 +13,6 @@ using car::PartView;
 
 constexpr double touchInset = 2;
 
-bool isBrick(const PartView* part) {
-    return part->blockType == BlockType::Block;
-}
-
 void raiseWheelsOver(const PartView& sticker, const car::CarGroup& car) {
     const Bounds box = sticker.contentBounds();
     for (PartView* part : car.parts()) {
@@ -28,7 +24,7 @@ void raiseWheelsOver(const PartView& sticker, const car::CarGroup& car) {
 void lowerBehindLooseParts(PartView& brick) {
     Group& group = *brick.parent();
     const auto parts = car::partsOf(group);
-    const auto firstLoose = std::ranges::find_if_not(parts, isBrick);
+    const auto firstLoose = std::ranges::find_if_not(parts, &PartView::isBrick);
     if (firstLoose != parts.end()) group.insert(*group.indexOf(**firstLoose), brick);
 }
 
@@ -36,18 +32,18 @@ void lowerBehindLooseParts(PartView& brick) {
 
 void bringForward(PartView& part, const car::CarGroup& car) {
     part.toFront();
-    if (part.blockType == BlockType::Block) lowerBehindLooseParts(part);
+    if (part.isBrick()) lowerBehindLooseParts(part);
     if (part.blockType == BlockType::Paster) raiseWheelsOver(part, car);
 }
 
 void sortBricks(car::CarGroup& car) {
     const auto parts = car.parts();
     std::vector<PartView*> bricks;
-    std::ranges::copy_if(parts, std::back_inserter(bricks), isBrick);
+    std::ranges::copy_if(parts, std::back_inserter(bricks), &PartView::isBrick);
     std::ranges::stable_sort(bricks, std::greater(), &PartView::y);
 
     auto nextBrick = bricks.begin();
-    for (PartView* part : parts) (isBrick(part) ? *nextBrick++ : part)->toFront();
+    for (PartView* part : parts) (part->isBrick() ? *nextBrick++ : part)->toFront();
 }
 
 }  // namespace tw::editor

@@ -1,8 +1,7 @@
 #include "front/galleries/operation_preview.h"
 
-#include "car/grids/base_grid.h"
-#include "car/parts/config.h"
 #include "car/storage/car_folder.h"
+#include "car/views/board_lines.h"
 #include "frame/app.h"
 #include "frame/display/backgrounds.h"
 #include "front/common/controls.h"
@@ -11,7 +10,6 @@
 namespace tw::front {
 namespace {
 
-constexpr double gridAlpha = 0.1;
 constexpr Milliseconds fadeOutTime = 200ms;
 
 }  // namespace
@@ -37,7 +35,7 @@ OperationPreview::OperationPreview(Parent parent, MyScene& ctx, const FilePath& 
     : Group(parent), app_(ctx.app), transMgr_(ctx.transMgr) {
     const Screen& screen = app_.screen;
     app_.touchRecord.addFunctionListener(addFullScreenColorBackground(screen, *this, Color::white()), TOUCH_BLOCKER);
-    addGrid();
+    car::addBoardLines(app_, *this);
     addPlayer(dataPath);
 
     const auto leave = [this] {
@@ -47,15 +45,6 @@ OperationPreview::OperationPreview(Parent parent, MyScene& ctx, const FilePath& 
     ui::UiButton& close = addCloseButton(app_, *this, tapThen(ctx.sndMgr, leave));
     const Size inset = close.size() * 0.35;
     close.setPosition({screen.R - inset.width, screen.T + inset.height});
-}
-
-void OperationPreview::addGrid() {
-    const Screen& screen = app_.screen;
-    Group& layer = add<Group>();
-    layer.setAlpha(gridAlpha);
-    const car::BaseGrid grid({screen.L, screen.T}, app_.service<car::Config>().halfCell() * car::Config::subGridNumber);
-    grid.debugDraw(layer, screen.size());
-    grid.debugDrawSubGrid(layer, screen.size());
 }
 
 void OperationPreview::addPlayer(const FilePath& dataPath) {

@@ -45,7 +45,6 @@ public:
 
 private:
     void onRemove() override { stopReceiveTouchEvent(false); }
-    void addGrid();
     void addPlayer(const FilePath& dataPath);
     void openFrom(TweenOptions start, Callback onComplete);
 

@@ -1,7 +1,6 @@
 #include "front/home/parade.h"
 
-#include "car/views/car_group.h"
-#include "car/views/simple_car.h"
+#include "car/physics/show_car.h"
 #include "frame/app.h"
 #include "front/games/random_picks.h"
 #include "graphics/polygons/poly.h"
@@ -42,7 +41,7 @@ HomeScene::HomeScene(MyScene& scene, Group& group, const ui::PsdUiManager& homeU
 void HomeScene::onCreate() {
     Physics& physics = app.engine.physics;
     physics.setScale(car::physicsScale);
-    physics.setGravity({0, 4.9 / car::RATE / app.screen.IPAD_PRO / 0.2});
+    physics.setGravity({0, car::baseGravity / car::RATE / app.screen.IPAD_PRO / 0.2});
     physics.start();
 
     physicsGroup_ = container->add<Group>();
@@ -87,25 +86,10 @@ void HomeScene::createCars() {
 }
 
 Status HomeScene::addCar(const car::Course& model, Marcher marcher) {
-    const auto folder = car::CarFolder::course(model.key);
-    const auto document = car::readCarDocument(app.engine.files, folder.document());
-    if (!document) return document.error();
-
-    car::CarGroup& parts = car::loadSimpleCar(app, *container, *document);
-    parts.scaleBy(app.screen.ppi(carScale));
-    auto& vehicle = physicsGroup_->add<car::Car>(
-        context(), parts,
-        car::Car::Options{
-            .folder = folder, .imageWH = document->imageWH, .simpleBody = true, .equipmentFollowsSpeed = false});
-    parts.removeSelf();
-
-    if (Status started = vehicle.start([&] { vehicle.setPosition(marcher.initPosX, app.screen.CY); }); !started) {
-        vehicle.removeSelf();
-        return started;
-    }
-    vehicle.setDriveDir(1);
-    vehicle.touch.clear();
-    marcher.car = vehicle;
+    const auto made = car::addShowCar(context(), *physicsGroup_, {.folder = car::CarFolder::course(model.key), .scale = app.screen.ppi(carScale), .position = {marcher.initPosX, app.screen.CY}});
+    if (!made) return made.error();
+    marcher.car = *made;
+    marcher.car->setDriveDir(1);
     cars_.push_back(marcher);
     return {};
 }
