@@ -52,8 +52,6 @@ protected:
             EXPECT_EQ(built.name, saved[i].name);
             EXPECT_NEAR(built.scale.x, saved[i].scale.x, 1e-4) << built.name;
             EXPECT_NEAR(built.position.x, saved[i].position.x, 0.01) << built.name;
-            // A wheel rises as it grows, which the record does not keep.
-            if (built.blockType == car::BlockType::Wheel) continue;
             EXPECT_NEAR(built.position.y, saved[i].position.y, 0.01) << built.name;
         }
     }

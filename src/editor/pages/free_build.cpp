@@ -69,7 +69,9 @@ void FreeBuild::adoptParts() {
 
 void FreeBuild::finishResize(car::PartView& target) {
     if (target.blockType != car::BlockType::Wheel || rules_.endCheck(target)) {
-        return bench_.record(target, car::Operation::Scale);
+        bench_.record(target, car::Operation::Scale);
+        // A wheel rises as it grows, and has to in the replay as well.
+        return bench_.record(target, car::Operation::Move);
     }
     bench_.scaleControl->makeScaleSliderVisible(false);
     rules_.remove(target);

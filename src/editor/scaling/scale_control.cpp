@@ -25,7 +25,7 @@ ScaleControl::ScaleControl(Parent parent, Workbench& bench, std::function<void(c
     setPosition({bench.app.screen.R - 0.7 * width(), bench.toolbarBox.yMin - 0.55 * height() + toolbarOverlap});
     setAlpha(0);
 
-    onPress.add([this] { noteScale(); });
+    onPress.add([this] { notePose(); });
     onMove.add([this](double value) { resize(value); });
     onRelease.add([this, onResized = std::move(onResized)] {
         if (target_) onResized(*target_);
@@ -50,8 +50,10 @@ void ScaleControl::makeScaleSliderVisible(bool visible) {
     if (!visible) std::exchange(target_, nullptr)->setOutlineVisible(false);
 }
 
-void ScaleControl::noteScale() {
+void ScaleControl::notePose() {
     if (!target_) return;
+    target_->operationMove.x = target_->x();
+    target_->operationMove.y = target_->y();
     target_->operationMove.sx = target_->xScale();
     target_->operationMove.sy = target_->yScale();
 }

@@ -18,7 +18,7 @@ public:
     void makeScaleSliderVisible(bool visible);
 
 private:
-    void noteScale();
+    void notePose();
     void resize(double sliderValue);
 
     Workbench& bench_;
