@@ -157,13 +157,17 @@ TEST_F(Loading, Version1RenamesItsPartsAndGoesByBrickCentres) {
     EXPECT_THAT(parts[1]->position() - parts[0]->contentBounds().center(), IsAt(100.8, 50.4));
 }
 
-TEST_F(Loading, EveryOldPartThatLivesOnHasAPicture) {
+TEST_F(Loading, EveryOldPartThatLivesOnHasItsPicturesInEveryColour) {
     auto oldNames = LockTable::blockLockInfo();
     oldNames["blocks-block-white-10"];
     for (int window = 8; window <= 15; ++window) oldNames[fmt::format("equips-window-grey-{}", window)];
-    for (const auto& oldName : oldNames | std::views::keys) {
-        const auto name = getRealName(oldName);
-        EXPECT_TRUE(!name || config.picture(*name, Config::Detail::Full)) << oldName;
+    for (const auto& whiteName : oldNames | std::views::keys) {
+        for (const auto color : std::span(brickColors).first(whiteName.starts_with("blocks") ? brickColors.size() : 1)) {
+            const auto name = getRealName(color == "white" ? whiteName : withColor(whiteName, color));
+            if (!name) continue;
+            EXPECT_TRUE(config.picture(*name, Config::Detail::Full)) << *name;
+            EXPECT_TRUE(config.picture(*name, Config::Detail::Thumb)) << *name;
+        }
     }
 }
 
