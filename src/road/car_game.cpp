@@ -10,7 +10,6 @@ namespace tw::road {
 
 namespace {
 
-constexpr double baseGravity = 4.9;
 constexpr double giftBeforeEnd = 2000;
 /// From the road up to the middle of what stands on it, in its heights.
 constexpr double standingShare = 0.49;
@@ -58,7 +57,7 @@ void CarGame::onCreate() {
 void CarGame::startPhysics() const {
     const GameSettings& game = app.config.game;
     Physics& physics = app.engine.physics;
-    ctx().initGravity = {0, baseGravity / car::RATE / game.sceneScale / game.carScale};
+    ctx().initGravity = {0, car::baseGravity / car::RATE / game.sceneScale / game.carScale};
     physics.start();
     physics.setScale(car::physicsScale);
     physics.setGravity(ctx().initGravity);
