@@ -162,7 +162,8 @@ TEST_F(Loading, EveryOldPartThatLivesOnHasItsPicturesInEveryColour) {
     oldNames["blocks-block-white-10"];
     for (int window = 8; window <= 15; ++window) oldNames[fmt::format("equips-window-grey-{}", window)];
     for (const auto& whiteName : oldNames | std::views::keys) {
-        for (const auto color : std::span(brickColors).first(whiteName.starts_with("blocks") ? brickColors.size() : 1)) {
+        for (const auto color :
+             std::span(brickColors).first(whiteName.starts_with("blocks") ? brickColors.size() : 1)) {
             const auto name = getRealName(color == "white" ? whiteName : withColor(whiteName, color));
             if (!name) continue;
             EXPECT_TRUE(config.picture(*name, Config::Detail::Full)) << *name;

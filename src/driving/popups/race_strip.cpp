@@ -37,7 +37,8 @@ DisplayObject& RaceStrip::addPiece(const std::string& picture) {
 }
 
 void RaceStrip::addCar(const car::CarFolder& folder) {
-    const auto made = car::addShowCar(ctx_, road_, {.folder = folder, .scale = carScale, .filter = {stripCategory, stripCategory, -1}});
+    const auto made = car::addShowCar(
+        ctx_, road_, {.folder = folder, .scale = carScale, .filter = {stripCategory, stripCategory, -1}});
     if (!made) return;
     car_ = *made;
     ctx_.app.engine.enterFrame.add(*car_, [this] { step(); });

@@ -86,7 +86,10 @@ void HomeScene::createCars() {
 }
 
 Status HomeScene::addCar(const car::Course& model, Marcher marcher) {
-    const auto made = car::addShowCar(context(), *physicsGroup_, {.folder = car::CarFolder::course(model.key), .scale = app.screen.ppi(carScale), .position = {marcher.initPosX, app.screen.CY}});
+    const auto made = car::addShowCar(context(), *physicsGroup_,
+                                      {.folder = car::CarFolder::course(model.key),
+                                       .scale = app.screen.ppi(carScale),
+                                       .position = {marcher.initPosX, app.screen.CY}});
     if (!made) return made.error();
     marcher.car = *made;
     marcher.car->setDriveDir(1);

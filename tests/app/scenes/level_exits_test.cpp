@@ -9,8 +9,9 @@ class LevelExits : public FrontSceneTest {
 protected:
     static constexpr char pause[] = "tap @ui1-shou\nwait 800\ntap @ui4-stop\nwait 400\n";
     static constexpr char win[] = "down 1 1900,2000\nuntil image success-10\nup 1\nwait 400\n";
-    static constexpr char enterLevelOne[] = "until scene app.ui.scene_level_select\nwait 600\ntap 230,830\n"
-                                            "until scene app.ui.scene_build\nwait 2500\n";
+    static constexpr char enterLevelOne[] =
+        "until scene app.ui.scene_level_select\nwait 600\ntap 230,830\n"
+        "until scene app.ui.scene_build\nwait 2500\n";
 
     LevelExits() {
         EXPECT_TRUE(play(settle));
@@ -62,7 +63,8 @@ TEST_F(LevelExits, LeavingTheEditorUnsavedKeepsTheCar) {
 
 TEST_F(LevelExits, ReplayNextAndBackFollowOneAnother) {
     ASSERT_TRUE(play(pause + std::string("tap @ui4-replay\nwait 2000\n") + win + "tap @success-4\nwait 2000\n" + win +
-                     "tap @success-6\nwait 2000\n" + pause + "until text Level 2\ntap @ui4-back\n" + enterLevelOne + win));
+                     "tap @success-6\nwait 2000\n" + pause + "until text Level 2\ntap @ui4-back\n" + enterLevelOne +
+                     win));
     EXPECT_TRUE(shows("Level 1"));
     EXPECT_EQ(app().config.game.openedLevelNum, 2);
 }

@@ -31,7 +31,8 @@ TEST_F(EveryToolbarPart, RunsOnACar) {
         CarDocument document = course(littleCar);
         std::erase_if(document.children, [](const PartRecord& part) { return checkEquip(part.name).has_value(); });
         const auto wheels = std::ranges::count(document.children, BlockType::Wheel, &PartRecord::blockType);
-        document.children.push_back({.name = name, .blockType = type, .position = {900, 1000}, .scale = {scale, scale}});
+        document.children.push_back(
+            {.name = name, .blockType = type, .position = {900, 1000}, .scale = {scale, scale}});
 
         Car& car = makeCar(document);
         ASSERT_TRUE(car.start());
