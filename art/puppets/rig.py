@@ -37,11 +37,12 @@ class Puppet:
         """The setup pose as one picture. Its centre is the skeleton's origin, so either can stand for the other."""
         return self._frame().cut(svg.scale(self.zoom, (piece.drawing for piece in self.pieces if not piece.hidden)))
 
-    def bake_into(self, out):
+    def bake_into(self, out, base=FOLDER):
+        folder = f"{base}/{self.path}"
         origin = self._frame().centre
         pivots = {"root": origin} | {piece.name: tuple(self.zoom * at for at in piece.pivot) for piece in self.pieces}
-        skin = {piece.slot: self._attachments(out, piece, pivots[piece.name]) for piece in self.pieces}
-        out.json(f"{FOLDER}/{self.path}/export/skeleton.json", {
+        skin = {piece.slot: self._attachments(out, folder, piece, pivots[piece.name]) for piece in self.pieces}
+        out.json(f"{folder}/export/skeleton.json", {
             "bones": [{"name": "root"}] + [
                 {"name": piece.name, "parent": piece.parent, **offset(pivots[piece.parent], pivots[piece.name])}
                 for piece in self._parents_first()],
@@ -62,12 +63,12 @@ class Puppet:
     def _frame(self):
         return union(self._box(piece, piece.drawing) for piece in self.pieces if not piece.hidden)
 
-    def _attachments(self, out, piece, pivot):
+    def _attachments(self, out, folder, piece, pivot):
         records = {}
         for name, drawing in ({piece.name: piece.drawing} | piece.poses).items():
             box = self._box(piece, drawing)
             picture = box.cut(svg.scale(self.zoom, drawing))
-            out.picture(f"{FOLDER}/{self.path}/images/{name}.png", picture)
+            out.picture(f"{folder}/images/{name}.png", picture)
             records[name] = {**offset(pivot, box.centre), "width": picture.width, "height": picture.height}
         return records
 

@@ -8,6 +8,7 @@
 #include "front/online/scene_webview.h"
 #include "front/select/scene_level_select.h"
 #include "front/select/scene_select.h"
+#include "lab/lab_scenes.h"
 #include "road/scene_game.h"
 
 namespace tw::app {
@@ -21,6 +22,7 @@ void addScenes(SceneHelper& scenes) {
     scenes.add<editor::SceneDraw>(sceneNames::draw);
     scenes.add<driving::BuildScene>(sceneNames::build);
     scenes.add<road::SceneGame>(sceneNames::game);
+    lab::addLabScenes(scenes);
 }
 
 }  // namespace tw::app

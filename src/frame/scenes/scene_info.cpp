@@ -56,6 +56,7 @@ std::optional<SceneDescriptor> describe(std::string_view entry, Arguments& given
     if (entry == "level_select") return SceneInfo::level_select(page, given.text("dataPath"));
     if (entry == "build") return SceneInfo::build(page, given.text("level"), given.text("dataPath"));
     if (entry == "select_new") return SceneInfo::select_new(page);
+    if (entry == "test.record_home") return SceneDescriptor{"app.ui.recorder.record_home", PageParams{page}};
     if (entry == "draw") {
         return SceneInfo::draw(page, given.text("courseName"), given.text("dataPath"), given.number("levelID"));
     }

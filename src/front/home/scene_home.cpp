@@ -11,7 +11,6 @@
 namespace tw::front {
 namespace {
 
-constexpr int releasesForTestMode = 10;
 /// From a corner of the safe area to the centre of the button in it, in sizes of that button.
 constexpr double cornerInset = 0.45;
 

@@ -8,6 +8,9 @@
 
 namespace tw::front {
 
+/// Of a hidden button.
+inline constexpr int releasesForTestMode = 10;
+
 /// The first scene: the start button over the parade, the music switch and the ways into the two galleries.
 class SceneHome : public MyScene {
 public:

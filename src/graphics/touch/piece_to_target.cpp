@@ -49,6 +49,7 @@ void PieceHandler::drop() {
 void PieceHandler::land() {
     if (piece_.tiedEdge) piece_.tiedEdge->setVisible(false);
     detach();
+    if (onPlaced) onPlaced();
     if (edgeGroup_ && --edgeGroup_->count == 0 && onAllPlaced_) onAllPlaced_();
 }
 

@@ -31,6 +31,9 @@ class PieceHandler : public DragHandler {
 public:
     PieceHandler(DisplayObject& object, App& app, PuzzlePiece piece, EdgeGroup& edgeGroup, Callback onAllPlaced);
 
+    /// It has landed in its place. It may remove the piece.
+    Callback onPlaced;
+
     /// Dropped in its place. It takes touches and ignores them until it has landed, when this handler goes.
     bool isDead() const { return isDead_; }
 

@@ -1,0 +1,1 @@
+"""What the developer scenes show."""
