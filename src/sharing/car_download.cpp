@@ -5,25 +5,13 @@
 #include "car/document/car_document.h"
 #include "car/storage/car_folder.h"
 #include "frame/text/ids.h"
-#include "runtime/io/archive.h"
 
 namespace tw::sharing {
 namespace {
 
 constexpr size_t folderNameLength = 12;
-constexpr ArchiveLimits customLimits{.members = 64, .totalBytes = 16 << 20, .plainNamesOnly = true};
 
 using CarFiles = std::vector<ArchiveMember>;
-
-Result<CarFiles> unpackCustomFiles(std::string_view archive) {
-    const auto members = unpackZip(archive, customLimits);
-    if (!members) return networkError("bad archive");
-    for (const auto& [name, bytes] : *members) {
-        if (!name.ends_with(".png")) continue;
-        if (const Status usable = checkSharedFile(name, bytes); !usable) return usable.error();
-    }
-    return members;
-}
 
 Status writeFolder(const Files& files, const FilePath& folder, const CarFiles& contents) {
     if (const Status made = files.makeFolder(folder); !made) return made;

@@ -11,6 +11,7 @@ constexpr std::string_view successCode = "1";
 constexpr std::string_view unknownAnswerCode = "999";
 /// Pixels. The gallery holds three pages of thumbnails at once.
 constexpr int largestPictureSide = 2048;
+constexpr ArchiveLimits customLimits{.members = 64, .totalBytes = 16 << 20, .plainNamesOnly = true};
 
 std::optional<SharedItem> parseItem(const Json& item) {
     const Json* id = memberAt(item, "id");
@@ -74,6 +75,16 @@ Status checkSharedFile(std::string_view path, std::string_view bytes) {
     const bool fits = size && std::max(size->width, size->height) <= largestPictureSide;
     if (!fits || !verifyPng(bytes) || !decodePng(bytes)) return networkError("bad picture");
     return {};
+}
+
+Result<std::vector<ArchiveMember>> unpackCustomFiles(std::string_view archive) {
+    const auto members = unpackZip(archive, customLimits);
+    if (!members) return networkError("bad archive");
+    for (const auto& [name, bytes] : *members) {
+        if (!name.ends_with(".png")) continue;
+        if (const Status usable = checkSharedFile(name, bytes); !usable) return usable.error();
+    }
+    return members;
 }
 
 std::string printableStart(std::string_view text, int count) {

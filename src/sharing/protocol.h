@@ -6,6 +6,7 @@
 
 #include "car/storage/saved_cars.h"
 #include "runtime/base/result.h"
+#include "runtime/io/archive.h"
 #include "runtime/net/http_message.h"
 
 // The rules of docs/protocol.md, as plain functions of what the server sent.
@@ -55,6 +56,8 @@ Failure networkError(std::string_view what);
 
 /// Refuses an empty file, and a ".png" that is damaged or larger than any car's picture.
 Status checkSharedFile(std::string_view path, std::string_view bytes);
+/// The files of a "custom.zip". One bad picture refuses them all.
+Result<std::vector<ArchiveMember>> unpackCustomFiles(std::string_view archive);
 
 /// The first `count` characters of a stranger's UTF-8 text, with blanks for its control bytes.
 std::string printableStart(std::string_view text, int count);

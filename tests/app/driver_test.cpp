@@ -25,6 +25,12 @@ TEST_F(Driving, AnUnhandledErrorFailsTheScript) {
     EXPECT_THAT(play("wait 10\nwait 100").message(), HasSubstr("line 2: wait 100: an error went unhandled: oops"));
 }
 
+TEST_F(Driving, TheMonkeyEscapesUnlessTheScreenTakesNoTouches) {
+    EXPECT_TRUE(play("open select\nescape\nopen gallery\nwait 2000"));
+    engine().stage.add<TouchArea>(engine().viewport.visible()).touch.add([](const TouchEvent&) { return true; });
+    EXPECT_THAT(play("escape").message(), HasSubstr("no touch leads out of app.ui.scene_gallery"));
+}
+
 TEST_F(Driving, OneSeedGivesOneRun) {
     const auto run = [&](uint64_t seed) {
         const ScratchFolder data;

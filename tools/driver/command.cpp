@@ -102,6 +102,7 @@ Command readCommand(Words& words) {
     if (verb == "shot") return Shot{words.phrase("the file")};
     if (verb == "list") return List{};
     if (verb == "monkey") return Romp{parseNumber<int>(words.word("the number of frames"))};
+    if (verb == "escape") return Escape{};
     if (verb == "stats") return Stats{};
     fail("unknown command \"{}\"", verb);
 }

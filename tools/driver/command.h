@@ -57,9 +57,11 @@ struct List {};
 struct Romp {
     int frames;
 };
+struct Escape {};
 struct Stats {};
 
-using Command = std::variant<Wait, Tap, Down, Move, Up, Drag, Until, Open, Suspend, Resume, Shot, List, Romp, Stats>;
+using Command =
+    std::variant<Wait, Tap, Down, Move, Up, Drag, Until, Open, Suspend, Resume, Shot, List, Romp, Escape, Stats>;
 
 /// One line of a script. A blank line or a comment is no command.
 Result<std::optional<Command>> parseCommand(std::string_view line);

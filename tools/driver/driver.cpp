@@ -16,6 +16,8 @@ namespace {
 using Record = nlohmann::ordered_json;
 
 constexpr Milliseconds patience = 60s;
+/// Some thousands of gestures, so that even a way out that takes several lucky taps is found.
+constexpr Milliseconds escapePatience = 1800s;
 constexpr int tapFrames = 3;
 /// For `tap` and `drag`, so that they leave alone the fingers that a script holds down.
 constexpr Input::Finger spareFinger = -1'000'000'000;
@@ -201,6 +203,15 @@ void Driver::run(const List&) {
 
 void Driver::run(const Romp& romp) {
     for (int i = 1; i <= romp.frames; ++i) frame([&] { i < romp.frames ? monkey_.act() : monkey_.liftAll(); });
+}
+
+void Driver::run(const Escape&) {
+    const std::string scene = engine_.scenes.currentName();
+    for (int left = framesIn(escapePatience); engine_.scenes.currentName() == scene; --left) {
+        require(left > 0, "no touch leads out of {}", scene);
+        frame([&] { monkey_.act(); });
+    }
+    frame([&] { monkey_.liftAll(); });
 }
 
 void Driver::run(const Stats&) {

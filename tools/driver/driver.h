@@ -48,6 +48,7 @@ private:
     void run(const Shot& shot);
     void run(const List&);
     void run(const Romp& romp);
+    void run(const Escape&);
     void run(const Stats&);
 
     /// One frame: `act` touches the screen, and then the game steps.

@@ -10,6 +10,8 @@ constexpr Input::Finger firstFinger = 1'000'000'000;
 
 /// The chance in a frame that each finger comes down. One finger does most, or few gestures would ever succeed.
 constexpr std::array eagerness{0.12, 0.008, 0.002};
+/// The chance that a gesture begins where the last did. Some buttons want a second tap.
+constexpr double persistence = 0.35;
 
 }  // namespace
 
@@ -42,7 +44,8 @@ void Monkey::liftAll() {
 }
 
 Monkey::Gesture Monkey::chooseGesture() {
-    const Vec2 from = choosePoint(0.85);
+    if (!random_.chance(persistence)) spot_ = choosePoint(0.85);
+    const Vec2 from = spot_;
     const double kind = random_.unit();
     if (kind < 0.55) return {from, from, random_.integer(0, 5)};
     if (kind < 0.62) return {from, from, random_.integer(20, 180)};
@@ -52,7 +55,9 @@ Monkey::Gesture Monkey::chooseGesture() {
 Vec2 Monkey::choosePoint(double favour) {
     Bounds area = engine_.viewport.visible();
     if (random_.chance(favour)) {
-        if (const auto areas = touchableAreas(engine_.stage); !areas.empty()) area = random_.pick(areas);
+        // The parent first, or the hundred parts of a car would crowd out the buttons.
+        const auto families = touchableAreas(engine_.stage);
+        if (!families.empty()) area = random_.pick(random_.pick(families));
     }
     return {random_.between(area.xMin, area.xMax), random_.between(area.yMin, area.yMax)};
 }

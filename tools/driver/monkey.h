@@ -30,6 +30,7 @@ private:
     Engine& engine_;
     Random random_;  ///< its own, so that it does not change what the game draws by chance
     std::array<std::optional<Gesture>, 3> fingers_;
+    Vec2 spot_;  ///< where the last gesture began
 };
 
 }  // namespace tw::driver

@@ -1,5 +1,7 @@
 #include "driver/sight.h"
 
+#include <map>
+
 #include "runtime/display/shape.h"
 #include "runtime/display/text.h"
 
@@ -41,14 +43,18 @@ std::vector<Sighting> look(Stage& stage) {
     return seen;
 }
 
-std::vector<Bounds> touchableAreas(Stage& stage) {
-    std::vector<Bounds> areas;
+std::vector<std::vector<Bounds>> touchableAreas(Stage& stage) {
+    std::vector<std::vector<Bounds>> families;
+    std::map<const Group*, size_t> familyOf;
     walk(stage, stage.viewport().visible(), [&](const DisplayObject& object, const Bounds& clip) {
         if (!object.listens() || !(object.isShown() || object.isHitTestable())) return;
         const Bounds box = object.contentBounds();
-        if (box.overlaps(clip)) areas.push_back(overlap(box, clip));
+        if (!box.overlaps(clip)) return;
+        const auto [entry, isNew] = familyOf.emplace(object.parent(), families.size());
+        if (isNew) families.emplace_back();
+        families[entry->second].push_back(overlap(box, clip));
     });
-    return areas;
+    return families;
 }
 
 }  // namespace tw::driver

@@ -19,7 +19,7 @@ struct Sighting {
 /// What a player would see, back to front.
 std::vector<Sighting> look(Stage& stage);
 
-/// The on-screen parts of the objects that listen for fingers.
-std::vector<Bounds> touchableAreas(Stage& stage);
+/// The on-screen parts of the objects that listen for fingers, those of one parent together.
+std::vector<std::vector<Bounds>> touchableAreas(Stage& stage);
 
 }  // namespace tw::driver
