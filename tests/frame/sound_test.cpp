@@ -15,7 +15,7 @@ protected:
 
 TEST_F(Sounds, EverySoundOfTheTableIsBaked) {
     const SoundTable table = soundTable();
-    EXPECT_EQ(table.dynamics.size(), 57);
+    EXPECT_EQ(table.dynamics.size(), 60);
     for (const auto& entries : {table.statics, table.dynamics}) {
         for (const auto& [id, entry] : entries) EXPECT_TRUE(engine.files.isFile(entry.file())) << entry.file();
     }
