@@ -75,6 +75,8 @@ TEST_F(FreePlay, ACarIsBuiltSavedChangedAndSavedAgain) {
 
     ASSERT_TRUE(play(pressGo));
     EXPECT_EQ(engine().scenes.currentName(), sceneNames::levelSelect);
+    // Only the way back restores the music that the editor turned down.
+    EXPECT_DOUBLE_EQ(engine().audio.volume(SoundList::commonMusicChannel), 0.3);
     const std::string first = savedCars().at(0);
     EXPECT_THAT(filesOf(first), ElementsAre("body.png", "data.json", "record.json", "thumb.png"));
     expectRecordBuildsTheCar(first);
