@@ -1,9 +1,11 @@
 #include <fstream>
+#include <span>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "car/document/compatibility.h"
 #include "support/paths.h"
 
 namespace tw {
@@ -84,12 +86,14 @@ TEST_F(BakedParts, EveryCourseHasItsPicturesPartsAndOutlines) {
     }
 }
 
-TEST_F(BakedParts, EveryBrickThatAnOldCarIsConvertedToExists) {
-    for (const int number :
-         {1, 3, 4, 5, 7, 9, 10, 11, 12, 14, 34, 35, 36, 37, 40, 41, 42, 43, 44, 45, 54, 214, 217, 223}) {
-        expectPart(fmt::format("blocks-block-white-{}", number));
+TEST_F(BakedParts, EveryPartThatAnOldCarIsConvertedToExists) {
+    const auto names = car::realNames();
+    EXPECT_GT(names.size(), 100u);
+    for (const std::string& name : names) {
+        for (const std::string colour : std::span(colours).first(name.starts_with("blocks-") ? colours.size() : 1)) {
+            expectPart(recoloured(name, colour));
+        }
     }
-    for (const int number : {1, 2, 3, 4}) expectPart(fmt::format("blocks-car-white-{}", number));
 }
 
 }  // namespace
