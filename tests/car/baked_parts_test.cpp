@@ -1,11 +1,13 @@
 #include <fstream>
 #include <span>
+#include <sstream>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "car/document/compatibility.h"
+#include "runtime/render/png_codec.h"
 #include "support/paths.h"
 
 namespace tw {
@@ -94,6 +96,48 @@ TEST_F(BakedParts, EveryPartThatAnOldCarIsConvertedToExists) {
             expectPart(recoloured(name, colour));
         }
     }
+}
+
+/// Opaque pixels that touch each other side by side, counted from the first.
+int regionsOf(const Bitmap& bitmap) {
+    constexpr uint8_t opaque = 128;
+    std::vector<bool> seen(bitmap.pixels().size());
+    int regions = 0;
+    for (int start = 0; start < std::ssize(seen); ++start) {
+        if (seen[start] || bitmap.pixels()[start].a < opaque) continue;
+        ++regions;
+        std::vector<int> open{start};
+        seen[start] = true;
+        while (!open.empty()) {
+            const int at = open.back();
+            open.pop_back();
+            const int x = at % bitmap.width();
+            const int y = at / bitmap.width();
+            for (const auto& [dx, dy] : {std::pair(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
+                const int next = (y + dy) * bitmap.width() + x + dx;
+                if (!bitmap.contains(x + dx, y + dy) || seen[next] || bitmap.pixels()[next].a < opaque) continue;
+                seen[next] = true;
+                open.push_back(next);
+            }
+        }
+    }
+    return regions;
+}
+
+// Its traced outline is its body in the physics, so a second region would be left out of it.
+TEST_F(BakedParts, EveryBrickIsOneOpaqueRegion) {
+    int bricks = 0;
+    for (const auto& file : std::filesystem::directory_iterator(test::buildFolder() / images / "blocks")) {
+        const std::string name = file.path().filename();
+        if (name.find("-white-") == name.npos || name.find('@') != name.npos) continue;
+        std::stringstream content;
+        content << std::ifstream(file.path(), std::ios::binary).rdbuf();
+        const auto bitmap = decodePng(content.str());
+        ASSERT_TRUE(bitmap) << name;
+        EXPECT_EQ(regionsOf(*bitmap), 1) << name;
+        ++bricks;
+    }
+    EXPECT_GT(bricks, 30);
 }
 
 }  // namespace
