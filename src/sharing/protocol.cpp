@@ -78,7 +78,7 @@ Status checkSharedFile(std::string_view path, std::string_view bytes) {
 }
 
 Result<std::vector<ArchiveMember>> unpackCustomFiles(std::string_view archive) {
-    const auto members = unpackZip(archive, customLimits);
+    auto members = unpackZip(archive, customLimits);
     if (!members) return networkError("bad archive");
     for (const auto& [name, bytes] : *members) {
         if (!name.ends_with(".png")) continue;

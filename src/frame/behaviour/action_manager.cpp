@@ -1,5 +1,6 @@
 #include "frame/behaviour/action_manager.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "frame/behaviour/system_actions.h"

@@ -1,5 +1,6 @@
 #include "frame/sound/sound_list.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace tw::inline frame {

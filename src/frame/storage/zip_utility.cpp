@@ -1,5 +1,7 @@
 #include "frame/storage/zip_utility.h"
 
+#include <fmt/format.h>
+
 #include "frame/app.h"
 #include "runtime/io/digest.h"
 

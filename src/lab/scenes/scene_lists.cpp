@@ -58,8 +58,10 @@ EntryList::Entry memberEntry(MyScene& scene, std::string label, SceneFunc next, 
 
 /// A course's only member is its template car.
 std::vector<EntryList::Entry> courseEntries(MyScene& scene) {
+    const auto& courses = car::allCourses();
     std::vector<EntryList::Entry> entries;
-    for (const car::Course& course : car::allCourses()) {
+    entries.reserve(courses.size());
+    for (const car::Course& course : courses) {
         const std::string document =
             course.key == car::Course::FREE ? "" : car::CarFolder::course(course.key).document().name;
         entries.push_back(
@@ -70,6 +72,7 @@ std::vector<EntryList::Entry> courseEntries(MyScene& scene) {
 
 std::vector<EntryList::Entry> figureEntries(MyScene& scene, const SceneFunc& next) {
     std::vector<EntryList::Entry> entries;
+    entries.reserve(figures.size());
     for (const auto& [course, member] : figures) entries.push_back(memberEntry(scene, member, next, course, member));
     return entries;
 }

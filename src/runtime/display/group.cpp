@@ -1,6 +1,7 @@
 #include "runtime/display/group.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "runtime/render/painter.h"
 
@@ -38,8 +39,8 @@ bool Group::holds(const DisplayObject& object) const {
 
 void Group::removeChildren() {
     const auto doomed = children();
-    for (auto child = doomed.rbegin(); child != doomed.rend(); ++child) {
-        if ((*child)->parent_ == this) (*child)->removeSelf();
+    for (DisplayObject* child : std::views::reverse(doomed)) {
+        if (child->parent_ == this) child->removeSelf();
     }
 }
 

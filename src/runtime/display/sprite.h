@@ -35,7 +35,7 @@ public:
     int numFrames() const { return static_cast<int>(sequence().frames.size()); }
     /// A number out of range is taken as the nearest end.
     void setFrame(int frame);
-    int sheetFrame() const override { return sequence().frames[frame() - 1]; }
+    int sheetFrame() const final { return sequence().frames[frame() - 1]; }
 
     /// Goes on from where it is, or starts again after its last run.
     void play();

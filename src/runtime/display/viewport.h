@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/base/geometry.h"
 
@@ -13,7 +14,7 @@ struct PixelSize {
     /// Rounded. A length that no picture can have becomes 0.
     static PixelSize nearest(Size size) {
         const auto whole = [](double length) {
-            return length > 0 && length < 1e9 ? static_cast<int>(length + 0.5) : 0;
+            return length > 0 && length < 1e9 ? static_cast<int>(std::lround(length)) : 0;
         };
         return {whole(size.width), whole(size.height)};
     }

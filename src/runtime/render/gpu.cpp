@@ -20,7 +20,7 @@ void setUpSampler(GLuint sampler, bool isMipmapped, bool isTiled) {
 }
 
 const void* atOffset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): how GL takes a buffer offset
 }
 
 void describeAttribute(Program::Attribute attribute, GLint components, GLenum type, size_t offset) {

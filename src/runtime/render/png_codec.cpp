@@ -23,13 +23,13 @@ Result<PixelSize> measurePng(std::string_view header) {
     }
     const uint32_t width = numberAt(header, typeOffset + field);
     const uint32_t height = numberAt(header, typeOffset + 2 * field);
-    const PixelSize size{static_cast<int>(width), static_cast<int>(height)};
+    PixelSize size{static_cast<int>(width), static_cast<int>(height)};
     if (!Bitmap::isSane(size)) return failure("a picture of {} x {} pixels is refused", width, height);
     return size;
 }
 
 Result<PixelSize> verifyPng(std::string_view file) {
-    const auto size = measurePng(file);
+    auto size = measurePng(file);
     if (!size) return size;
 
     bool hasPixels = false;

@@ -1,5 +1,7 @@
 #include "runtime/render/tessellator.h"
 
+#include <cmath>
+
 namespace tw::inline runtime {
 namespace {
 
@@ -27,7 +29,7 @@ Color colorAt(const Gradient& gradient, Vec2 uv) {
 Pixel toPixel(Color color) {
     const auto inRange = [](double value) { return value > 0 ? std::min(value, 1.0) : 0; };
     const auto level = [&](double value) {
-        return static_cast<uint8_t>(inRange(value) * inRange(color.a) * 255 + 0.5);
+        return static_cast<uint8_t>(std::lround(inRange(value) * inRange(color.a) * 255));
     };
     return {level(color.r), level(color.g), level(color.b), level(1)};
 }

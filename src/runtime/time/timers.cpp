@@ -58,6 +58,7 @@ Timer Timers::every(Milliseconds period, Callback callback, int count) {
 
 void Timers::step(const ErrorBarrier& barrier) {
     // By index, as callbacks append: those timers wait for the next step.
+    // NOLINTNEXTLINE(modernize-loop-convert): a range-for would not survive the appending
     for (size_t i = 0, count = timers_.size(); i < count; ++i) {
         Timer::State& timer = *timers_[i];
         if (!timer.active || timer.paused) continue;

@@ -145,6 +145,7 @@ void Tweens::cancelAll() {
 
 void Tweens::step(const ErrorBarrier& barrier) {
     // By index, as callbacks append: those tweens wait for the next step.
+    // NOLINTNEXTLINE(modernize-loop-convert): a range-for would not survive the appending
     for (size_t i = 0, count = tweens_.size(); i < count; ++i) {
         Tween::State& tween = *tweens_[i];
         if (tween.isActive() && !tween.paused) barrier.run([&] { tween.step(); });

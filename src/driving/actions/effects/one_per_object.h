@@ -21,6 +21,9 @@ protected:
     }
 
 private:
+    friend Effect;
+    OnePerObject() = default;
+
     struct Link final : Attachment {
         explicit Link(DisplayObject& object) : Attachment(object) {}
 
