@@ -34,13 +34,9 @@ TEST_F(OutlineEffects, ChangeColourEverySecond) {
 
 // Only the picture's alpha reaches the silhouette, which the object's own colour then tints.
 TEST_F(OutlineEffects, KeepOnlyThePicturesAlpha) {
-    const struct {
-        const char* effect;
-        uint8_t alpha;
-        Color fill;
-        double outlineWidth;
-        std::array<double, 4> premultiplied;
-    } cases[] = {
+    using Rgba = std::array<double, 4>;  // premultiplied
+    // The effect, the picture's alpha, the object's colour and the outline's width.
+    const std::tuple<const char*, uint8_t, Color, double, Rgba> cases[] = {
         {"outline", 128, Color::white(), 4, {0.275, 0.275, 0.275, 0.5}},
         {"outline", 128, Color::white(), 100, {0.275, 0.275, 0.275, 0.5}},
         {"outline", 255, {1, 0, 0}, 4, {0.55, 0, 0, 1}},
