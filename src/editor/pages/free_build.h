@@ -10,7 +10,7 @@
 namespace tw::editor {
 
 /// The child builds any car: first of bricks and wheels, then with stickers. Every change is recorded.
-class FreeBuild : public BuildPage, private FreeToolbar::Page {
+class FreeBuild final : public BuildPage, private FreeToolbar::Page {
 public:
     /// `dataPath` names the document of a saved car to go on with, or is empty. If that cannot be read the board
     /// starts empty, and the saved car is left alone.

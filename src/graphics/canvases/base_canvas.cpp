@@ -181,7 +181,7 @@ void BaseCanvas::paintWhereItLies(Mesh& mesh) {
     paint(mesh, mesh.centerOffset());
 }
 
-void BaseCanvas::paint(DisplayObject& object, Vec2 point) {
+void BaseCanvas::paintIntoPicture(DisplayObject& object, Vec2 point) {
     place(object, point);
     drawInto(*texture_, object);
     setDirty(true);

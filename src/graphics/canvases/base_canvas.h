@@ -43,7 +43,7 @@ public:
     void draw(Vec2 point) { onDraw(point); }
 
     /// Takes the object over and puts it into the picture.
-    virtual void paint(DisplayObject& object, Vec2 point);
+    virtual void paint(DisplayObject& object, Vec2 point) { paintIntoPicture(object, point); }
     virtual void invalidate() { texture_->invalidate(); }
     virtual void clear();
 
@@ -92,6 +92,8 @@ protected:
 
     /// Makes the object look in the picture as it does now, but at `point`. A mirrored canvas mirrors it.
     void place(DisplayObject& object, Vec2 point) const;
+    /// `paint` as this class does it, whatever a variant makes of it.
+    void paintIntoPicture(DisplayObject& object, Vec2 point);
     /// Scales the canvas, and mirrors its view back where a factor is negative.
     void scaleKeepingViewUpright(Vec2 factor);
     static void drawInto(CanvasTexture& texture, DisplayObject& object);

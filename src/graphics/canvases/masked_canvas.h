@@ -19,7 +19,7 @@ public:
     void setBrush(std::shared_ptr<BaseBrush> brush) override;
 
     /// Straight into the picture, past the stroke buffer.
-    void paintDirectly(DisplayObject& object, Vec2 point) { BaseCanvas::paint(object, point); }
+    void paintDirectly(DisplayObject& object, Vec2 point) { paintIntoPicture(object, point); }
     /// A second view of the whole picture, on the stage.
     ImageRect& clonePaint() const { return stage().add<ImageRect>(texture()); }
 
