@@ -1,5 +1,7 @@
 #include "roles/skeleton_view.h"
 
+#include <ranges>
+
 #include "frame/display/groups.h"
 #include "runtime/base/console.h"
 #include "runtime/display/image_rect.h"
@@ -103,8 +105,8 @@ void SkeletonView::dress(const Slot& slot, Worn& worn) {
 void SkeletonView::stackImages() {
     size_t place = numChildren() - (guides_ ? 1 : 0);
     const auto order = skeleton.drawOrder();
-    for (auto slot = order.rbegin(); slot != order.rend(); ++slot) {
-        SlotImage* image = worn_[(*slot)->index].image.get();
+    for (const Slot* slot : std::views::reverse(order)) {
+        SlotImage* image = worn_[slot->index].image.get();
         if (image && image->parent() == this) insert(--place, *image);
     }
 }

@@ -34,6 +34,7 @@ public:
             layers_.push_back(layer.bare);
         }
         std::vector<Picture> pictures;
+        pictures.reserve(textures);
         for (int i = 0; i < textures; ++i) pictures.push_back(load(blob(spritePixels, i)));
         for (int i = 0; i < spriteCount; ++i) {
             const Picture& picture = pictures[i % textures];

@@ -42,7 +42,7 @@ double rounded(double value) {
 }
 
 void print(std::ostream& out, const Record& record) {
-    out << record.dump(-1, ' ', false, Record::error_handler_t::replace) << std::endl;
+    out << record.dump(-1, ' ', false, Record::error_handler_t::replace) << '\n' << std::flush;
 }
 
 std::optional<Vec2> findTopmost(Stage& stage, Sighting::Kind kind, std::string_view text) {
@@ -149,6 +149,7 @@ void Driver::run(const Up& up) {
 
 void Driver::run(const Drag& drag) {
     std::vector<Vec2> path;
+    path.reserve(drag.path.size());
     for (const Target& target : drag.path) path.push_back(locate(target));
     const int frames = std::max(framesIn(drag.time), 1);
     run(Down{spareFinger, path.front()});

@@ -1,5 +1,7 @@
 #include "fuzz/proving_ground.h"
 
+#include <ranges>
+
 #include "app/options.h"
 #include "car/document/data_loader.h"
 #include "car/physics/car.h"

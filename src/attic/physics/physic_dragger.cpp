@@ -6,6 +6,7 @@ namespace tw::attic {
 
 void PhysicMDrag::cancel() {
     std::vector<TouchEvent> cancellations;
+    cancellations.reserve(drags_.size());
     for (const auto& [id, drag] : drags_) {
         cancellations.push_back({.phase = TouchPhase::Cancelled, .id = id, .target = drag.getObject()});
     }

@@ -1,5 +1,7 @@
 #include "car/courses/course.h"
 
+#include <algorithm>
+
 #include "frame/math/numbers.h"
 
 namespace tw::car {

@@ -1,5 +1,6 @@
 #include "car/parts/equipment_table.h"
 
+#include <algorithm>
 #include <span>
 
 #include "car/parts/part_name.h"

@@ -92,6 +92,7 @@ std::vector<PolygonShape> merged(const std::vector<PolygonShape>& pieces, const 
         cell.insert(cell.end(), points.begin(), points.end());
     }
     std::vector<PolygonShape> hulls;
+    hulls.reserve(cells.size());
     for (const auto& [cell, points] : cells) hulls.push_back({convexHull(points, shortestMergedSide)});
     return hulls;
 }
@@ -124,6 +125,7 @@ std::vector<BodyShape> createBodyShape(App& app, const Group& parts, std::span<c
     pieces = fewEnough(std::move(pieces), parts.localBounds());
 
     std::vector<BodyShape> shapes;
+    shapes.reserve(pieces.size() + wheels.size());
     for (PolygonShape& piece : pieces) shapes.push_back(solid(std::move(piece), filter));
     const Transform toBody = Transform::of(-parts.position());
     for (const auto& wheel : wheels) {

@@ -31,7 +31,8 @@ void OperationPlayer::play(Milliseconds interval, Callback onComplete) {
             app_.log.debug("Operation play error! Empty data!");
             return;
         }
-        if (!read(steps_[nextStep_]) || ++nextStep_ < steps_.size()) return;
+        if (!read(steps_[nextStep_])) return;
+        if (++nextStep_ < steps_.size()) return;
         ticker.cancel();
         app_.log.debug("Operation play complete!");
         if (onComplete) onComplete();

@@ -128,8 +128,8 @@ void Parser::onCarCollision(const Collision& collision) {
     if (!std::exchange(behaviour->hasCollided, true)) runSoon(*behaviour, Trigger::OnRoleCollied);
     if (collision.phase == CollisionPhase::Began) {
         if (behaviour->collideCount++ == 0) runSoon(*behaviour, Trigger::OnRepeatableCollided);
-    } else if (behaviour->collideCount > 0 && --behaviour->collideCount == 0) {
-        behaviour->run(Trigger::OnLeave);
+    } else if (behaviour->collideCount > 0) {
+        if (--behaviour->collideCount == 0) behaviour->run(Trigger::OnLeave);
     }
 }
 

@@ -21,7 +21,7 @@ std::vector<const XmlElement*> held(const XmlElement& parent, std::string_view n
 }
 
 std::optional<std::string> valueOf(const XmlElement& property) {
-    const std::string text = property.children.empty() ? "" : property.children.front().text;
+    std::string text = property.children.empty() ? "" : property.children.front().text;
     const std::string type = property.attributes.size() < 2 ? "" : property.attributes[1].value;
     if (type == "bool") return text == "false" ? "false" : "true";
     if (text.empty() && type != "string") return std::nullopt;
