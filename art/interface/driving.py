@@ -21,7 +21,8 @@ def prop_shelf(height=360):
     with its gloss line at the top, and one shade at the bottom, so that it reads as a shelf and not as a gap."""
     lip = palette.darker(palette.PANEL_EDGE, 0.1)
     bands = ((0, palette.outline_of(lip)), (5, lip), (22, palette.lighter(palette.PANEL_EDGE, 0.35)), (30, lip),
-             (38, palette.darker(palette.PANEL, 0.06)), (48, palette.PANEL), (height - 30, palette.darker(palette.PANEL, 0.05)))
+             (38, palette.darker(palette.PANEL, 0.06)), (48, palette.PANEL),
+             (height - 30, palette.darker(palette.PANEL, 0.05)))
     return picture(64, height, (fill(rect(0, top, 64, height), colour) for top, colour in bands))
 
 
