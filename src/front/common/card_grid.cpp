@@ -3,6 +3,7 @@
 #include "frame/app.h"
 #include "frame/display/zoom.h"
 #include "ui/components/rudu_button.h"
+#include "ui/pages/pagers.h"
 
 namespace tw::front {
 namespace {
@@ -41,6 +42,18 @@ void showCards(ui::PagerSlideView& grid, PageNo pageNo) {
     grid.setCurrentPageNo(page);  // or a lazy grid would build its first pages for nothing
     grid.render();
     grid.swithToPageImmediatly(page);
+}
+
+void addRoadDots(MyScene& scene, ui::PagerSlideView& grid, Vec2 position) {
+    auto& dots = scene.view().add<ui::DotPager>(scene.app, {.spacing = 140,
+                                                            .otherImage = "assets/psd/select/images/square1.png",
+                                                            .currentImage = "assets/psd/select/images/square2.png"});
+    dots.setPosition(position);
+    dots.selectPage.add(grid.whileAlive([&grid](int page) {
+        const int distance = std::abs(page - grid.getCurrentPageNo());
+        grid.swithToPage(page, 100ms * std::max(distance, 2));
+    }));
+    grid.attachPagerRender([&dots](auto& pages) { dots.render(pages.getCurrentPageNo(), pages.getTotalPageNum()); });
 }
 
 ui::UiButton& addCardButton(MyScene& scene, Group& parent, const std::string& cardImage, ui::ButtonHandler onRelease) {
