@@ -8,8 +8,10 @@
 namespace tw::front {
 namespace {
 
-/// The width of the screen, in cards, above which a third column fits.
+/// The width of the screen, in cards, above which a third column fits, and the height above which a third row does:
+/// on a phone two rows would leave the cards small in a tall empty sky.
 constexpr double roomForThree = 3.8;
+constexpr double roomForThreeRows = 5;
 constexpr double cardFrame = 150;  // design units, both sides together
 
 }  // namespace
@@ -31,8 +33,9 @@ ui::PagerSlideView& addCardGrid(MyScene& scene, const CardGridOptions& options) 
 ui::PagerSlideView& addCarCardGrid(MyScene& scene, int cardCount) {
     const Size card = scene.app.images.sizeOf(carCardImage);
     const int columns = scene.app.screen.RW / card.width > roomForThree ? 3 : 2;
+    const int rows = scene.app.screen.RH / card.height > roomForThreeRows ? 3 : 2;
     ui::PagerSlideView& grid = addCardGrid(
-        scene, {.rows = 2, .columns = columns, .cardCount = cardCount, .card = card, .top = 70, .bottom = 250});
+        scene, {.rows = rows, .columns = columns, .cardCount = cardCount, .card = card, .top = 70, .bottom = 250});
     grid.setAutoBlank(true);
     return grid;
 }
