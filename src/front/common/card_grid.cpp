@@ -13,6 +13,8 @@ namespace {
 constexpr double roomForThree = 3.8;
 constexpr double roomForThreeRows = 5;
 constexpr double cardFrame = 150;  // design units, both sides together
+constexpr double roadDotSpacing = 140;
+constexpr double roadDotMargin = 110;  ///< from the screen's edge to the centre of an end dot
 
 }  // namespace
 
@@ -48,7 +50,10 @@ void showCards(ui::PagerSlideView& grid, PageNo pageNo) {
 }
 
 void addRoadDots(MyScene& scene, ui::PagerSlideView& grid, Vec2 position) {
-    auto& dots = scene.view().add<ui::DotPager>(scene.app, {.spacing = 140,
+    // Closer together when there are many pages, so that the first and the last stay on the screen.
+    const int gaps = std::max(grid.getTotalPageNum() - 1, 1);
+    const double spacing = std::min(roadDotSpacing, (scene.app.screen.RW - 2 * roadDotMargin) / gaps);
+    auto& dots = scene.view().add<ui::DotPager>(scene.app, {.spacing = spacing,
                                                             .otherImage = "assets/psd/select/images/square1.png",
                                                             .currentImage = "assets/psd/select/images/square2.png"});
     dots.setPosition(position);
