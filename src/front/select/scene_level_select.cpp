@@ -16,6 +16,12 @@ namespace {
 
 const std::string cardImage = image("/scene/level_select/base.png");
 
+/// A tall phone screen takes five rows, so that the cards do not float in the middle of an empty sky.
+int rowsOfCards(const Screen& screen, Size card) {
+    constexpr double roomForFive = 7;  // the screen's height, in cards
+    return screen.RH / card.height > roomForFive ? 5 : 3;
+}
+
 }  // namespace
 
 void SceneLevelSelect::onCreate() {
@@ -27,10 +33,11 @@ void SceneLevelSelect::onCreate() {
     sndMgr.startCommonBg();
     const auto& backdrop = view().add<SelectBkg>(app);
 
-    ui::PagerSlideView& grid = addCardGrid(*this, {.rows = 3,
+    const Size card = app.images.sizeOf(cardImage);
+    ui::PagerSlideView& grid = addCardGrid(*this, {.rows = rowsOfCards(app.screen, card),
                                                    .columns = 5,
                                                    .cardCount = static_cast<int>(levels_.size()),
-                                                   .card = app.images.sizeOf(cardImage),
+                                                   .card = card,
                                                    .top = 100,
                                                    .bottom = 250});
     grid.addFlipListener([this, &grid] { app.config.level_select_page = grid.getCurrentPageNo(); });
