@@ -58,6 +58,15 @@ TEST_F(LevelSelect, LocksWhatLiesBeyondTheChildsProgressExceptInTheTestMode) {
     EXPECT_FALSE(shows("lock2"));
 }
 
+TEST_F(LevelSelect, ATallPhoneScreenTakesFiveRowsOfCards) {
+    for (const auto& [size, cards] : {std::pair{PixelSize{768, 1024}, 15u}, {PixelSize{540, 1170}, 25u}}) {
+        options.game.size = size;
+        restart();
+        ASSERT_TRUE(play(open));
+        EXPECT_EQ(seen("level_select/base").size(), cards) << size.width;
+    }
+}
+
 TEST_F(LevelSelect, RemembersItsPageAndGoesHomeWhenNobodyHasSaidWhereElse) {
     store("level_open.data", "16");
     restart();
