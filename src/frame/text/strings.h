@@ -33,6 +33,10 @@ std::string lpad(std::string_view text, size_t length, char fill = ' ');
 std::string rpad(std::string_view text, size_t length, char fill = ' ');
 /// ASCII letters only.
 std::string lowerCase(std::string_view text);
+/// An ASCII letter or digit, whatever the locale.
+constexpr bool isLetterOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
 
 /// Of the occurrences counted from the left without overlap, the position of the last (from 0).
 std::optional<size_t> lastIndexOf(std::string_view text, std::string_view search);
