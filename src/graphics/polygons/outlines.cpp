@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/app.h"
-#include "frame/math/util.h"
 #include "frame/text/strings.h"
 #include "runtime/io/json.h"
 
@@ -144,19 +143,6 @@ std::vector<Points> parseOffsetFile(std::string_view text, double scale) {
         }
     }
     return polygons;
-}
-
-// Douglas and Peucker's method: keep the point farthest from the chord, and do the same on both sides of it.
-Points simplify(std::span<const Vec2> line, double tolerance) {
-    if (line.size() < 3) return {line.begin(), line.end()};
-    const auto offChord = [&](Vec2 point) { return util::hit(point, line.front(), line.back()).squaredDistance; };
-    const auto farthest = std::ranges::max_element(line, {}, offChord);
-    if (offChord(*farthest) <= tolerance * tolerance) return {line.front(), line.back()};
-
-    Points kept = simplify({line.begin(), farthest + 1}, tolerance);
-    const Points rest = simplify({farthest, line.end()}, tolerance);
-    kept.insert(kept.end(), rest.begin() + 1, rest.end());
-    return kept;
 }
 
 }  // namespace tw::graphics
