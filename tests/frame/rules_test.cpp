@@ -85,6 +85,15 @@ TEST(Texts, Splitting) {
                 ElementsAre(Pair(1, "car"), Pair(2, "default")));
 }
 
+TEST(Texts, Numbers) {
+    const std::vector<std::pair<std::string_view, double>> numbers{{"7", 7}, {" \t-2.5\r\n", -2.5}, {"+3", 3}};
+    for (const auto& [text, number] : numbers) EXPECT_EQ(parseDecimal(text), number) << text;
+    const std::vector<std::string_view> notNumbers{"+-3", "", "  ", "1e999", "nan", "4 2", "2px"};
+    for (const std::string_view text : notNumbers) EXPECT_EQ(parseDecimal(text), std::nullopt) << text;
+    EXPECT_TRUE(isLetterOrDigit('z') && isLetterOrDigit('Q') && isLetterOrDigit('0'));
+    EXPECT_FALSE(isLetterOrDigit('_') || isLetterOrDigit('-') || isLetterOrDigit('\xe9'));
+}
+
 TEST(Texts, Colours) {
     EXPECT_EQ(hexColor("#ff 00 00"), (Color{1, 0, 0, 1}));
     EXPECT_EQ(hexColor(""), Color::white());

@@ -38,6 +38,9 @@ constexpr bool isLetterOrDigit(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
+/// A finite decimal, which may have blanks around it and a "+" in front.
+std::optional<double> parseDecimal(std::string_view text);
+
 /// Of the occurrences counted from the left without overlap, the position of the last (from 0).
 std::optional<size_t> lastIndexOf(std::string_view text, std::string_view search);
 
