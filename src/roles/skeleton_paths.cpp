@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "frame/text/strings.h"
+#include "runtime/base/text.h"
 #include "runtime/io/files.h"
 
 namespace tw::roles {

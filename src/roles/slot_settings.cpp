@@ -4,7 +4,7 @@
 #include <ranges>
 #include <vector>
 
-#include "frame/text/strings.h"
+#include "runtime/base/text.h"
 
 namespace tw::roles {
 namespace {

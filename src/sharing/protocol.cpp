@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frame/text/strings.h"
+#include "runtime/base/text.h"
 #include "runtime/render/png_codec.h"
 
 namespace tw::sharing {

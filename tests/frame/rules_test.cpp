@@ -90,6 +90,8 @@ TEST(Texts, Numbers) {
     for (const auto& [text, number] : numbers) EXPECT_EQ(parseDecimal(text), number) << text;
     const std::vector<std::string_view> notNumbers{"+-3", "", "  ", "1e999", "nan", "4 2", "2px"};
     for (const std::string_view text : notNumbers) EXPECT_EQ(parseDecimal(text), std::nullopt) << text;
+    EXPECT_EQ(trimmed("\r\n a b\t "), "a b");
+    EXPECT_EQ(trimmed(" \t"), "");
     EXPECT_TRUE(isLetterOrDigit('z') && isLetterOrDigit('Q') && isLetterOrDigit('0'));
     EXPECT_FALSE(isLetterOrDigit('_') || isLetterOrDigit('-') || isLetterOrDigit('\xe9'));
 }

@@ -105,9 +105,7 @@ std::string lowerCase(std::string_view text) {
 }
 
 std::optional<double> parseDecimal(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n";
-    text = text.substr(0, text.find_last_not_of(blanks) + 1);
-    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
+    text = trimmed(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
 
     double number = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/text/pattern.h"
+#include "runtime/base/text.h"
 
 namespace tw::inline frame {
 
@@ -33,10 +34,6 @@ std::string lpad(std::string_view text, size_t length, char fill = ' ');
 std::string rpad(std::string_view text, size_t length, char fill = ' ');
 /// ASCII letters only.
 std::string lowerCase(std::string_view text);
-/// An ASCII letter or digit, whatever the locale.
-constexpr bool isLetterOrDigit(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
 
 /// A finite decimal, which may have blanks around it and a "+" in front.
 std::optional<double> parseDecimal(std::string_view text);

@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "runtime/base/text.h"
+
 namespace tw::inline runtime {
 
 namespace {
@@ -13,7 +15,7 @@ char lowerCase(char c) {
 }
 
 bool isUnreserved(char c) {
-    return std::string_view("abcdefghijklmnopqrstuvwxyz0123456789-._~").find(lowerCase(c)) != std::string_view::npos;
+    return isLetterOrDigit(c) || std::string_view("-._~").find(c) != std::string_view::npos;
 }
 
 }  // namespace
