@@ -30,9 +30,7 @@ std::optional<Knot> readKnot(const Json& knot) {
 }
 
 Vec2 pointBetween(const Knot& from, const Knot& to, double t) {
-    const double u = 1 - t;
-    return u * u * u * from.anchor + 3 * t * u * u * from.outgoing + 3 * t * t * u * to.incoming +
-           t * t * t * to.anchor;
+    return cubicBezier(from.anchor, from.outgoing, to.incoming, to.anchor, t);
 }
 
 std::string replaceAll(std::string text, std::string_view what, std::string_view with) {
