@@ -81,6 +81,8 @@ public:
     Status append(const FilePath& file, std::string_view bytes) const;
     /// Writes a temporary file and renames it: whatever happens, the name holds the old content or the new, whole.
     Status replace(const FilePath& file, std::string_view bytes) const;
+    /// As `replace`, but makes the file's folder first.
+    Status replaceMakingFolder(const FilePath& file, std::string_view bytes) const;
     /// Replaces `to` as `replace` does.
     Status copy(const FilePath& from, const FilePath& to) const;
     /// Makes the folder and those above it. One that exists already is a success.
