@@ -81,6 +81,7 @@ TEST(Texts, Splitting) {
     EXPECT_EQ(TextPieces::words("a b c").range(2, 9), "b c");
     EXPECT_EQ(TextPieces::words("a b c").with(2, "x"), "a x c");
     EXPECT_EQ(lpad("42", 5, '0') + rpad("long", 2), "00042long");
+    EXPECT_EQ(lowerCase("Car-9 \xc9T\xc9"), "car-9 \xc9t\xc9") << "only ASCII capitals change";
     EXPECT_THAT(getTagArray({{"DEFAULT", 0}, {"Car", 1}, {"NUMBER_OF_TAGS", 2}}),
                 ElementsAre(Pair(1, "car"), Pair(2, "default")));
 }

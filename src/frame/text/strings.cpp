@@ -1,7 +1,6 @@
 #include "frame/text/strings.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -100,7 +99,7 @@ std::string rpad(std::string_view text, size_t length, char fill) {
 
 std::string lowerCase(std::string_view text) {
     std::string lowered(text);
-    std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::ranges::transform(lowered, lowered.begin(), lowerCaseAscii);
     return lowered;
 }
 

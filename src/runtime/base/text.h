@@ -17,4 +17,9 @@ constexpr bool isLetterOrDigit(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
+/// An ASCII capital becomes its small letter; every other byte stays as it is, whatever the locale.
+constexpr char lowerCaseAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 }  // namespace tw::inline runtime
