@@ -53,7 +53,7 @@ def icon():
 
 
 def bake(out):
-    out.picture("assets/images/logo/logo.png", title().fitted(369, 161), density=2)
+    out.picture("assets/images/logo/logo.png", title().fitted(1600, 698), density=0.6)
     out.picture("Icon.png", icon())
     out.picture("Icon-xxhdpi.png", icon().fitted(144, 144))
     if not SYSTEM_FONT.exists():

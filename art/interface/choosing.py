@@ -77,8 +77,12 @@ def free_card():
 def level_card():
     """A brick on wheels, in greys because the scene tints it. The dark disc sets off a white number."""
     tone = "#f0f0f0"
-    return centred(340, 500, ground_shadow(0, 224, 330), studs(-156, -146, 312, 2, tone, 40, 7),
-                   toy(rect(-160, -146, 320, 316, 48), tone, gloss=(-112, -104), shade=28, outline=7),
+    body = rect(-160, -146, 320, 316, 48)
+    # The tint turns the whole card cyan on a pale cyan page: a dark rim and a deep shade keep it apart from the page.
+    rim = "#6e6e6e"
+    stud_rims = (stroke(box(-78 + 156 * at, -146, 87, 80, 16), rim, 9) for at in range(2))
+    return centred(340, 500, ground_shadow(0, 224, 330), studs(-156, -146, 312, 2, tone, 40, 7), stud_rims,
+                   toy(body, tone, gloss=(-112, -104), shade=44, outline=0), stroke(body, rim, 9),
                    fill(circle(0, 0, 108), WHITE), fill(circle(0, 0, 96), "#7c9cc4"),
                    mirrored(mascot.wheel(92, 170, 54, WHITE)))
 

@@ -1,7 +1,6 @@
 """The driving scenes' buttons, prop toolbar and tool kit, and what they draw around a level."""
 
 from art.interface import symbols
-from art.interface.editor import strip
 from art.interface.scenery import CLOUDS, Ridge, cloud
 from art.interface.widgets import button, put_all
 from art.kit import palette
@@ -15,6 +14,16 @@ GO_BUTTON = {"disc": 228, "size": 330}
 SIDE_BUTTON = {"disc": 210, "size": 260}
 TOOL_BUTTON = 172
 WATER_TILE_WIDTH = 993
+
+
+def prop_shelf(height=360):
+    """The prop toolbar's tray. It is stretched to the screen's width, so nothing changes along it: a rounded lip
+    with its gloss line at the top, and one shade at the bottom, so that it reads as a shelf and not as a gap."""
+    lip = palette.darker(palette.PANEL_EDGE, 0.1)
+    bands = ((0, palette.outline_of(lip)), (5, lip), (22, palette.lighter(palette.PANEL_EDGE, 0.35)), (30, lip),
+             (38, palette.darker(palette.PANEL, 0.06)), (48, palette.PANEL),
+             (height - 30, palette.darker(palette.PANEL, 0.05)))
+    return picture(64, height, (fill(rect(0, top, 64, height), colour) for top, colour in bands))
 
 
 def tool_kit():
@@ -71,7 +80,7 @@ def bake(out):
         "ui-icon-13": button(palette.BLUE, symbols.FLIP_ACROSS, TOOL_BUTTON),
         "ui-icon-14": button(STOP, symbols.BIN, TOOL_BUTTON),
         "ui-icon-15": button(palette.BLUE, symbols.FLIP_DOWN, TOOL_BUTTON),
-        "ui-kuang2": strip(360),
+        "ui-kuang2": prop_shelf(),
         "ui-kuang3": tool_kit(),
     })
     put_all(out, "game", {

@@ -101,9 +101,14 @@ def slider_plate():
 
 
 def confirm_again():
-    """The second face of the confirm button: one more press starts the race."""
-    return centred(CORNER["size"], CORNER["size"], flat(star(0, 0, 134, 14, 0.84, 8), palette.YELLOW, 5),
-                   round_button(GO, symbols.FLAG, 216).at(0, 2))
+    """The second face of the confirm button: one more press starts the race.
+
+    The button is centred 0.35 of its picture from the corner, so the rosette's points must stay within that
+    distance of the centre, with room for the outline, or the screen's edges cut them off.
+    """
+    reach = 0.35 * CORNER["size"] - 12
+    return centred(CORNER["size"], CORNER["size"], flat(star(0, 0, reach, 14, 0.85, 8), palette.YELLOW, 5),
+                   round_button(GO, symbols.FLAG, 206).at(0, 2))
 
 
 def bake(out):

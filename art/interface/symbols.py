@@ -37,8 +37,10 @@ BIN = _white(polygon([(-40, -22), (40, -22), (32, 58), (-32, 58)], [4, 4, 12, 12
              - box(-17, 17, 9, 48, 5) - box(0, 17, 9, 48, 5) - box(17, 17, 9, 48, 5),
              box(0, -38, 98, 17, 8), box(0, -50, 36, 20, 8))
 
-FLIP_ACROSS = join(_white(polygon([(-12, -50), (-12, 44), (-68, 44)], 9)),
-                   stroke(polygon([(17, -34), (17, 38), (58, 38)], 3), WHITE, 10))
+# A shape, its mirror image and the dashed mirror between them: without the mirror, the turned one reads as "play".
+FLIP_ACROSS = join(_white(polygon([(-14, -50), (-14, 44), (-68, 44)], 9)),
+                   stroke(polygon([(19, -34), (19, 38), (60, 38)], 3), WHITE, 10),
+                   stroke(line((2, -62), (2, 62)), WHITE, 7, dash=(13, 11), cap="butt"))
 FLIP_DOWN = move(0, -2, rotate(90, FLIP_ACROSS))
 
 _LENS = stroke(circle(-11, -11, 40), WHITE, 14) + symbol_line((22, 22), (48, 48), width=22)

@@ -1,19 +1,15 @@
 #include "roles/skeleton_paths.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
+#include "runtime/base/text.h"
 #include "runtime/io/files.h"
 
 namespace tw::roles {
 namespace {
 
 constexpr size_t none = std::string_view::npos;
-
-bool isLetterOrDigit(unsigned char c) {
-    return std::isalnum(c);
-}
 
 std::optional<std::string_view> after(std::string_view marker, std::string_view name) {
     const size_t at = name.find(marker);

@@ -1,9 +1,10 @@
 #include "roles/slot_settings.h"
 
 #include <algorithm>
-#include <cctype>
 #include <ranges>
 #include <vector>
+
+#include "runtime/base/text.h"
 
 namespace tw::roles {
 namespace {
@@ -15,7 +16,7 @@ struct Pair {
 
 /// Takes the letters, digits and hyphens at the front of the text.
 std::string_view takeRun(std::string_view& text) {
-    const auto end = std::ranges::find_if_not(text, [](unsigned char c) { return std::isalnum(c) || c == '-'; });
+    const auto end = std::ranges::find_if_not(text, [](char c) { return isLetterOrDigit(c) || c == '-'; });
     const std::string_view run(text.begin(), end);
     text.remove_prefix(run.size());
     return run;

@@ -36,7 +36,7 @@ void logAnswer(const Logger& log, const Result<HttpResponse>& answer, const Stat
 
 Status storeInCache(const Files& files, const FilePath& file, std::string_view bytes) {
     if (const Status usable = checkSharedFile(file.name, bytes); !usable) return usable;
-    if (!files.makeFolder(file.parent()) || !files.replace(file, bytes)) return Failure{std::string(noStorage)};
+    if (!files.replaceMakingFolder(file, bytes)) return Failure{std::string(noStorage)};
     return {};
 }
 

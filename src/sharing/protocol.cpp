@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/base/text.h"
 #include "runtime/render/png_codec.h"
 
 namespace tw::sharing {
@@ -28,10 +29,6 @@ std::string resultCode(const HttpResponse& answer) {
         if (type.find(known) != std::string::npos) return std::string(successCode);
     }
     return std::string(unknownAnswerCode);
-}
-
-bool isLetterOrDigit(char byte) {
-    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9');
 }
 
 }  // namespace

@@ -25,14 +25,17 @@ const Cast casts[] = {
     {{"spring", "rocket", "star", "bomb"}, {"normal", "trigger"}},
 };
 
+/// Where the slot's picture shows.
+Bounds boxOf(const Slot& slot) {
+    return slot.bone->world.matrix.apply(Bounds::around(slot.attachment->offset, slot.attachment->size));
+}
+
 /// The middle of the pictures that show in the setup pose.
 Vec2 centreAtRest(const Skeleton& skeleton) {
     std::optional<Bounds> whole;
     for (const Slot& slot : skeleton.slots()) {
         if (!slot.attachment) continue;
-        const Bounds box =
-            slot.bone->world.matrix.apply(Bounds::around(slot.attachment->offset, slot.attachment->size));
-        whole = whole ? whole->united(box) : box;
+        whole = whole ? whole->united(boxOf(slot)) : boxOf(slot);
     }
     return whole.value().center();
 }
@@ -42,8 +45,7 @@ std::vector<double> look(const Skeleton& skeleton) {
     std::vector<double> seen;
     for (const Slot& slot : skeleton.slots()) {
         if (!slot.attachment) continue;
-        const Bounds box =
-            slot.bone->world.matrix.apply(Bounds::around(slot.attachment->offset, slot.attachment->size));
+        const Bounds box = boxOf(slot);
         seen.insert(seen.end(), {double(slot.index), box.xMin, box.yMin, box.xMax, box.yMax, slot.color.a});
     }
     return seen;

@@ -90,7 +90,7 @@ TEST_F(BuildingTest, ALongRowScrollsUntilEnoughHasBeenPlaced) {
 
     place("kuai-3", sky);
     wait(1s);
-    EXPECT_NEAR(images("kuai-1").front()->contentBounds().xMin, app.screen.L + 10, 1e-3);
+    EXPECT_NEAR(images("kuai-1").front()->contentBounds().xMin, app.screen.L + 50, 1e-3);
 }
 
 TEST_F(BuildingTest, ASwipeOverAPropPansAndALongPressPicksItUp) {

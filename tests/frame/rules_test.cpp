@@ -81,8 +81,20 @@ TEST(Texts, Splitting) {
     EXPECT_EQ(TextPieces::words("a b c").range(2, 9), "b c");
     EXPECT_EQ(TextPieces::words("a b c").with(2, "x"), "a x c");
     EXPECT_EQ(lpad("42", 5, '0') + rpad("long", 2), "00042long");
+    EXPECT_EQ(lowerCase("Car-9 \xc9T\xc9"), "car-9 \xc9t\xc9") << "only ASCII capitals change";
     EXPECT_THAT(getTagArray({{"DEFAULT", 0}, {"Car", 1}, {"NUMBER_OF_TAGS", 2}}),
                 ElementsAre(Pair(1, "car"), Pair(2, "default")));
+}
+
+TEST(Texts, Numbers) {
+    const std::vector<std::pair<std::string_view, double>> numbers{{"7", 7}, {" \t-2.5\r\n", -2.5}, {"+3", 3}};
+    for (const auto& [text, number] : numbers) EXPECT_EQ(parseDecimal(text), number) << text;
+    const std::vector<std::string_view> notNumbers{"+-3", "", "  ", "1e999", "nan", "4 2", "2px"};
+    for (const std::string_view text : notNumbers) EXPECT_EQ(parseDecimal(text), std::nullopt) << text;
+    EXPECT_EQ(trimmed("\r\n a b\t "), "a b");
+    EXPECT_EQ(trimmed(" \t"), "");
+    EXPECT_TRUE(isLetterOrDigit('z') && isLetterOrDigit('Q') && isLetterOrDigit('0'));
+    EXPECT_FALSE(isLetterOrDigit('_') || isLetterOrDigit('-') || isLetterOrDigit('\xe9'));
 }
 
 TEST(Texts, Colours) {

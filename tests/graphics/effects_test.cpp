@@ -118,7 +118,7 @@ TEST_F(Effects, AllDrawOnOneSheet) {
     wait(1300ms);  // mid-way through the animated ones
     int index = 0;
     for (const auto& [name, registered] : names) {
-        const Vec2 corner{(index % columns) * cell * 1.8, (index / columns) * cell * 1.4};
+        const Vec2 corner{(index % columns) * cell * 2.3, (index / columns) * cell * 1.4};
         ++index;
         auto& shape = sheet.add<Rect>(Bounds{corner.x, corner.y, corner.x + cell, corner.y + cell});
         const bool composite = name.starts_with("composite");

@@ -14,11 +14,6 @@ const FilePath reportsFolder("reports", Directory::Documents);
 /// A car is put together here, so that no list shows half of one.
 const FilePath incomingFolder("incoming", Directory::Documents);
 
-Status put(const Files& files, const FilePath& file, std::string_view bytes) {
-    const Status made = files.makeFolder(file.parent());
-    return made ? files.replace(file, bytes) : made;
-}
-
 }  // namespace
 
 int leadingNumber(std::string_view text) {
@@ -38,7 +33,7 @@ Result<int> CarStore::add(std::string_view archive) {
     const int id = nextNumberIn(carsFolder);
     Status stored = files_.removeTree(incomingFolder);
     for (const auto& [name, bytes] : *members) {
-        if (stored) stored = put(files_, incomingFolder / name, bytes);
+        if (stored) stored = files_.replaceMakingFolder(incomingFolder / name, bytes);
     }
     if (stored) stored = files_.makeFolder(carsFolder);
     if (stored) stored = files_.rename(incomingFolder, carsFolder / std::to_string(id));
@@ -59,13 +54,13 @@ Result<std::string> CarStore::fileOf(int id, std::string_view name) const {
 
 void CarStore::countDownload(int id) {
     const std::scoped_lock lock(mutex_);
-    std::ignore = put(files_, downloadsFolder / std::to_string(id), std::to_string(downloadsOf(id) + 1));
+    std::ignore = files_.replaceMakingFolder(downloadsFolder / std::to_string(id), std::to_string(downloadsOf(id) + 1));
 }
 
 Status CarStore::addReport(std::string_view type, std::string_view content) {
     const std::scoped_lock lock(mutex_);
-    return put(files_, reportsFolder / fmt::format("{}.txt", nextNumberIn(reportsFolder)),
-               fmt::format("{}\n{}", type, content));
+    return files_.replaceMakingFolder(reportsFolder / fmt::format("{}.txt", nextNumberIn(reportsFolder)),
+                                      fmt::format("{}\n{}", type, content));
 }
 
 std::vector<int> CarStore::numbersIn(const FilePath& folder) const {

@@ -4,7 +4,7 @@ from art.kit import palette
 from art.kit.look import bead_eye, flat, matt, toy, tube
 from art.kit.palette import INK, RED, WHITE
 from art.kit.shapes import box, circle, ellipse, line, path, polar, polygon, star
-from art.kit.svg import around, centred, fill, mirrored, move, place, stroke
+from art.kit.svg import around, centred, fill, join, mirrored, move, place, stroke
 from art.road.sprites.machines import LEFT_AND_RIGHT, UP_AND_DOWN, arrow, bolt
 from art.road.sprites.sprite import Body, Layer, Motion, Sprite, corners
 
@@ -21,8 +21,10 @@ def _scowl(x, y, size):
 
 def _spike(x, base, length, half_width):
     """It points down when `length` is positive."""
-    return flat(polygon([(x - half_width, base), (x, base + length), (x + half_width, base)], [0, 5, 0]),
-                palette.lighter(RED, 0.25), 5)
+    tip = (x, base + length)
+    shine = line((x - half_width * 0.45, base + length * 0.12), (x - half_width * 0.12, base + length * 0.7))
+    blade = polygon([(x - half_width, base), tip, (x + half_width, base)], [0, 5, 0])
+    return join(flat(blade, palette.lighter(RED, 0.1), 5), stroke(shine, WHITE, 5, opacity=0.55))
 
 
 def _pendulum(width=280, height=1000):

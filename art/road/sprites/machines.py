@@ -66,9 +66,15 @@ def _seesaw(width=1500, height=48):
 
 
 def _stick(width=1200, height=48):
-    """Swings down about its bolt. Hinged on a ledge, it becomes a ramp. Its foot is its top."""
-    grain = (stroke(line((x, -4), (x + 110, -4)), palette.shade_of(palette.WOOD), 5) for x in range(-420, 400, 210))
-    outline, plank = _plank(width, height, palette.WOOD, grain)
+    """Swings down about its bolt. Hinged on a ledge, it becomes a ramp. Its foot is its top.
+
+    It helps the car across, so it is yellow like the lift and the ferry, in boards: brown wood would be lost
+    against the earth and, as a thin line in the toolbar, against the tray. The seesaw is the green one.
+    """
+    joint = palette.darker(palette.GOLD, 0.22)
+    joints = (stroke(line((x, -height), (x, height)), joint, 7) for x in range(-300, 500, 200))
+    shine = stroke(line((-420, -10), (520, -10)), palette.WHITE, 6, opacity=0.5)
+    outline, plank = _plank(width, height, palette.GOLD, joints, shine)
     hinge = -width * STICK_HINGE
     return Sprite("prop-wooden-5", centred(width, height, plank, bolt(hinge, 0, 18)), Body((outline,), damping=0.5),
                   -height / 2)

@@ -16,6 +16,11 @@ def _toy(name, outline, colour, *decoration):
                   Body((tuple(outline),), type=BodyType.DYNAMIC, density=0.25, friction=0.3, bounce=0.5, damping=0.3))
 
 
+def _nails(*places):
+    """Round heads, so that a plank reads as wood that was made into something, not as a brown bar."""
+    return [flat(circle(x, y, 9), palette.SILVER, 3) for x, y in places]
+
+
 def _ball(radius=100):
     colours = palette.YELLOW, palette.BLUE, palette.GREEN
     panels = [fill(wedge(0, 0, radius, 120 * at, 120 * at + 60), colour) for at, colour in enumerate(colours)]
@@ -30,9 +35,9 @@ TOYS = {
     "crate": _toy("prop-wooden-1", centred_corners(150, 150), WOOD, stroke(box(0, 0, 104, 104), GRAIN, 6),
                   stroke(line((-52, -52), (52, 52)) + line((52, -52), (-52, 52)), GRAIN, 6)),
     "beam": _toy("prop-wooden-2", centred_corners(400, 50), WOOD,
-                 stroke(line((-150, -6), (-20, -6)) + line((30, 6), (150, 6)), GRAIN, 5)),
+                 stroke(line((-130, -6), (-20, -6)) + line((30, 6), (130, 6)), GRAIN, 5), _nails((-172, 0), (172, 0))),
     "post": _toy("prop-wooden-3", centred_corners(60, 300), WOOD,
-                 stroke(line((-7, -110), (-7, -10)) + line((7, 20), (7, 100)), GRAIN, 5)),
+                 stroke(line((-7, -100), (-7, -10)) + line((7, 20), (7, 90)), GRAIN, 5), _nails((0, -128), (0, 128))),
     "roof": _toy("prop-wooden-4", [(0, -75), (200, 75), (-200, 75)], palette.VIOLET,
                  flat(circle(0, 14, 30), palette.CREAM, 5)),
     "ball": _ball(),

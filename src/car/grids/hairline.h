@@ -4,9 +4,10 @@
 
 namespace tw::car {
 
-/// A pixel or two of this screen, in content units.
+/// One pixel of this screen, in content units. (A height over a width would be a pixel only on a square screen:
+/// four on a tall phone, and less than one on a wide tablet.)
 inline double hairline(const Viewport& viewport) {
-    return viewport.visible().height() / viewport.pixels.width;
+    return 1 / viewport.pixelsPerUnit();
 }
 
 }  // namespace tw::car

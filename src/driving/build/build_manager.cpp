@@ -14,7 +14,7 @@ namespace tw::driving {
 namespace {
 
 constexpr double runUp = 260;  ///< from the car to the start mark
-constexpr Color buildTint = Color::grey(0.5);
+constexpr Color buildTint = Color::grey(0.7);
 
 // The values of a zoom record.
 constexpr int zoomedIn = 1;

@@ -1,6 +1,7 @@
 #include "driving/level/level_document.h"
 
 #include "driving/level/sprite_names.h"
+#include "frame/text/strings.h"
 #include "runtime/io/xml.h"
 #include "zonecraft/documents/geometry_strings.h"
 
@@ -74,7 +75,7 @@ private:
     }
 
     double number(const std::string& text, std::string_view name) const {
-        const auto value = zonecraft::zc_numberValue(text);
+        const auto value = parseDecimal(text);
         require(value, "{}: \"{}\" in {} is not a number", label_, text, name);
         return *value;
     }

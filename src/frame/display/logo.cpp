@@ -1,5 +1,6 @@
 #include "frame/display/logo.h"
 
+#include "frame/display/colors.h"
 #include "frame/settings/assets.h"
 #include "frame/touch/touch_record.h"
 #include "runtime/display/image_rect.h"
@@ -7,9 +8,10 @@
 namespace tw::inline frame {
 
 Logo::Logo(Parent parent, const Screen& screen, Tweens& tweens) : Group(parent), tweens_(tweens) {
-    constexpr Size pictureSize{369, 161};
+    // The name fills most of a phone's width, on the sky of the home scene that follows it.
+    constexpr Size pictureSize{1600, 698};
     setPosition(screen.center());
-    add<Rect>(screen.size());
+    add<Rect>(screen.size()).setFillColor(hexColor("#bce6feff"));
     add<ImageRect>(FilePath(image("/logo/logo.png")), pictureSize);
     touch.add(TOUCH_BLOCKER);
     tap.add([](const TapEvent&) { return true; });

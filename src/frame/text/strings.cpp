@@ -1,7 +1,8 @@
 #include "frame/text/strings.h"
 
 #include <algorithm>
-#include <cctype>
+#include <charconv>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -98,8 +99,18 @@ std::string rpad(std::string_view text, size_t length, char fill) {
 
 std::string lowerCase(std::string_view text) {
     std::string lowered(text);
-    std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::ranges::transform(lowered, lowered.begin(), lowerCaseAscii);
     return lowered;
+}
+
+std::optional<double> parseDecimal(std::string_view text) {
+    text = trimmed(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error != std::errc{} || end != text.end() || !std::isfinite(number)) return std::nullopt;
+    return number;
 }
 
 std::optional<size_t> lastIndexOf(std::string_view text, std::string_view search) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/text/pattern.h"
+#include "runtime/base/text.h"
 
 namespace tw::inline frame {
 
@@ -33,6 +34,9 @@ std::string lpad(std::string_view text, size_t length, char fill = ' ');
 std::string rpad(std::string_view text, size_t length, char fill = ' ');
 /// ASCII letters only.
 std::string lowerCase(std::string_view text);
+
+/// A finite decimal, which may have blanks around it and a "+" in front.
+std::optional<double> parseDecimal(std::string_view text);
 
 /// Of the occurrences counted from the left without overlap, the position of the last (from 0).
 std::optional<size_t> lastIndexOf(std::string_view text, std::string_view search);

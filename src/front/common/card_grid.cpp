@@ -3,13 +3,18 @@
 #include "frame/app.h"
 #include "frame/display/zoom.h"
 #include "ui/components/rudu_button.h"
+#include "ui/pages/pagers.h"
 
 namespace tw::front {
 namespace {
 
-/// The width of the screen, in cards, above which a third column fits.
+/// The width of the screen, in cards, above which a third column fits, and the height above which a third row does:
+/// on a phone two rows would leave the cards small in a tall empty sky.
 constexpr double roomForThree = 3.8;
+constexpr double roomForThreeRows = 5;
 constexpr double cardFrame = 150;  // design units, both sides together
+constexpr double roadDotSpacing = 140;
+constexpr double roadDotMargin = 110;  ///< from the screen's edge to the centre of an end dot
 
 }  // namespace
 
@@ -30,8 +35,9 @@ ui::PagerSlideView& addCardGrid(MyScene& scene, const CardGridOptions& options) 
 ui::PagerSlideView& addCarCardGrid(MyScene& scene, int cardCount) {
     const Size card = scene.app.images.sizeOf(carCardImage);
     const int columns = scene.app.screen.RW / card.width > roomForThree ? 3 : 2;
+    const int rows = scene.app.screen.RH / card.height > roomForThreeRows ? 3 : 2;
     ui::PagerSlideView& grid = addCardGrid(
-        scene, {.rows = 2, .columns = columns, .cardCount = cardCount, .card = card, .top = 70, .bottom = 250});
+        scene, {.rows = rows, .columns = columns, .cardCount = cardCount, .card = card, .top = 70, .bottom = 250});
     grid.setAutoBlank(true);
     return grid;
 }
@@ -41,6 +47,21 @@ void showCards(ui::PagerSlideView& grid, PageNo pageNo) {
     grid.setCurrentPageNo(page);  // or a lazy grid would build its first pages for nothing
     grid.render();
     grid.swithToPageImmediatly(page);
+}
+
+void addRoadDots(MyScene& scene, ui::PagerSlideView& grid, Vec2 position) {
+    // Closer together when there are many pages, so that the first and the last stay on the screen.
+    const int gaps = std::max(grid.getTotalPageNum() - 1, 1);
+    const double spacing = std::min(roadDotSpacing, (scene.app.screen.RW - 2 * roadDotMargin) / gaps);
+    auto& dots = scene.view().add<ui::DotPager>(scene.app, {.spacing = spacing,
+                                                            .otherImage = "assets/psd/select/images/square1.png",
+                                                            .currentImage = "assets/psd/select/images/square2.png"});
+    dots.setPosition(position);
+    dots.selectPage.add(grid.whileAlive([&grid](int page) {
+        const int distance = std::abs(page - grid.getCurrentPageNo());
+        grid.swithToPage(page, 100ms * std::max(distance, 2));
+    }));
+    grid.attachPagerRender([&dots](auto& pages) { dots.render(pages.getCurrentPageNo(), pages.getTotalPageNum()); });
 }
 
 ui::UiButton& addCardButton(MyScene& scene, Group& parent, const std::string& cardImage, ui::ButtonHandler onRelease) {

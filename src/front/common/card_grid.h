@@ -23,10 +23,13 @@ struct CardGridOptions {
 
 /// An empty grid in the scene's view, which plays the page-flip sound. Give it its renderers, then `showCards`.
 ui::PagerSlideView& addCardGrid(MyScene& scene, const CardGridOptions& options);
-/// The same for car cards: two rows of two, or of three on a wide screen. Blank cards fill the last page.
+/// The same for car cards: two rows of two, of three on a wide screen, or three rows of two on a tall one.
+/// Blank cards fill the last page.
 ui::PagerSlideView& addCarCardGrid(MyScene& scene, int cardCount);
 /// Renders the grid at that page, or at the nearest that it has.
 void showCards(ui::PagerSlideView& grid, PageNo pageNo);
+/// Dashes along the backdrop's road at `position`, one a page. Tapping one turns the grid to its page.
+void addRoadDots(MyScene& scene, ui::PagerSlideView& grid, Vec2 position);
 
 /// A card that gives its finger up to the grid when it is dragged. Without a handler it takes no touches.
 /// The tap sound comes with the release, as a press may still turn into a drag.

@@ -1,9 +1,8 @@
 #include "front/online/scene_webview.h"
 
-#include "frame/display/backgrounds.h"
-#include "frame/display/colors.h"
 #include "front/common/card_grid.h"
 #include "front/common/controls.h"
+#include "front/common/select_bkg.h"
 #include "ui/pages/pagers.h"
 #include "ui/pages/slider_view.h"
 
@@ -21,13 +20,14 @@ void SceneWebview::onCreate() {
     sndMgr.startCommonBg();
     client_.clearCache();
 
-    const Screen& screen = app.screen;
-    addFullScreenColorBackground(screen, view(), hexColor("#cdeff8ff"));
-    Rect& topBar = view().add<Rect>(Bounds{screen.L, screen.T, screen.R, screen.T + 0.101 * screen.H});
-    topBar.setFillColor(hexColor("#afdfedff"));
+    // The same town as the garage's, so that the cars of other children are seen to drive in from the same world.
+    const auto& backdrop = view().add<SelectBkg>(app);
+    pageTextPosition_ = backdrop.getNumberPagePosition();
+    backdrop.setRoadLineVisible(true);
     scrollViewParent_ = view().add<Group>();
-    addTabs(topBar.y());
-    addHomeButton(topBar.y());
+    const double tabsY = app.screen.T + 0.0505 * app.screen.H;
+    addTabs(tabsY);
+    addHomeButton(tabsY);
     select(Tab::Newest);
 }
 
@@ -124,8 +124,7 @@ void SceneWebview::showGrid(size_t cardCount, CardMaker makeCard) {
          .columns = 3,
          .paddings = ui::Paddings{.top = 0.045 * screen.H, .cellW = 0.28 * screen.W, .cellH = 0.27 * screen.H},
          .fillCell = fillCell});
-    // White would not show on the sky.
-    for (auto* pager : grid.childrenOf<ui::NumberPager>()) pager->text().setFillColor(hexColor("#3f7f96ff"));
+    for (auto* pager : grid.childrenOf<ui::NumberPager>()) pager->setPosition(pageTextPosition_);
 }
 
 OnlineCard::Gallery SceneWebview::forCards() {

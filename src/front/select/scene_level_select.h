@@ -13,7 +13,6 @@ public:
 private:
     void onCreate() override;
 
-    void addPageDots(ui::PagerSlideView& grid);
     DisplayObject& renderCard(const ui::PagerSlideViewCell& cell, Group& parent);
     void enterLevel(int level);
 

@@ -9,7 +9,6 @@
 #include "front/select/test_level_select.h"
 #include "runtime/display/text.h"
 #include "ui/helpers/widget_helper.h"
-#include "ui/pages/pagers.h"
 
 namespace tw::front {
 namespace {
@@ -36,25 +35,12 @@ void SceneSelect::onCreate() {
 
     scrollView_ = addCarCardGrid(*this, static_cast<int>(car::allCourses().size()));
     scrollView_->attachCellRender([this](const auto& cell, auto&) -> auto& { return renderCard(cell); });
-    addPageDots(backdrop.getRoadPosition());
+    addRoadDots(*this, *scrollView_, backdrop.getRoadPosition());
     showCards(*scrollView_, info.pageNo);
 
     if (freeBuildOpen_) addFreeBuildButton();
     addBackButton(*this, SceneInfo::home());
     endLoadingAfter(*this, 200ms);
-}
-
-void SceneSelect::addPageDots(Vec2 position) {
-    auto& dots = view().add<ui::DotPager>(app, {.spacing = 140,
-                                                .otherImage = "assets/psd/select/images/square1.png",
-                                                .currentImage = "assets/psd/select/images/square2.png"});
-    dots.setPosition(position);
-    dots.selectPage.add([this](int page) {
-        const int distance = std::abs(page - scrollView_->getCurrentPageNo());
-        scrollView_->swithToPage(page, 100ms * std::max(distance, 2));
-    });
-    scrollView_->attachPagerRender(
-        [&dots](auto& grid) { dots.render(grid.getCurrentPageNo(), grid.getTotalPageNum()); });
 }
 
 void SceneSelect::addFreeBuildButton() {

@@ -15,7 +15,6 @@ public:
 private:
     void onCreate() override;
 
-    void addPageDots(Vec2 position);
     void addFreeBuildButton();
     ui::UiButton& renderCard(const ui::PagerSlideViewCell& cell);
     ui::UiButton& addCourseCard(const car::Course& course);

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/app.h"
-#include "frame/math/util.h"
 #include "frame/text/strings.h"
 #include "runtime/io/json.h"
 
@@ -31,9 +30,7 @@ std::optional<Knot> readKnot(const Json& knot) {
 }
 
 Vec2 pointBetween(const Knot& from, const Knot& to, double t) {
-    const double u = 1 - t;
-    return u * u * u * from.anchor + 3 * t * u * u * from.outgoing + 3 * t * t * u * to.incoming +
-           t * t * t * to.anchor;
+    return cubicBezier(from.anchor, from.outgoing, to.incoming, to.anchor, t);
 }
 
 std::string replaceAll(std::string text, std::string_view what, std::string_view with) {
@@ -144,19 +141,6 @@ std::vector<Points> parseOffsetFile(std::string_view text, double scale) {
         }
     }
     return polygons;
-}
-
-// Douglas and Peucker's method: keep the point farthest from the chord, and do the same on both sides of it.
-Points simplify(std::span<const Vec2> line, double tolerance) {
-    if (line.size() < 3) return {line.begin(), line.end()};
-    const auto offChord = [&](Vec2 point) { return util::hit(point, line.front(), line.back()).squaredDistance; };
-    const auto farthest = std::ranges::max_element(line, {}, offChord);
-    if (offChord(*farthest) <= tolerance * tolerance) return {line.front(), line.back()};
-
-    Points kept = simplify({line.begin(), farthest + 1}, tolerance);
-    const Points rest = simplify({farthest, line.end()}, tolerance);
-    kept.insert(kept.end(), rest.begin() + 1, rest.end());
-    return kept;
 }
 
 }  // namespace tw::graphics

@@ -49,7 +49,4 @@ Result<Points> samplePathFile(std::string_view json, double scale = 1);
 /// An offset file's text: "0,0;5,0;5,5|7,7;9,7;9,9" holds two triangles.
 std::vector<Points> parseOffsetFile(std::string_view text, double scale = 1);
 
-/// Drops the points that lie within `tolerance` of the line through their neighbours; the two ends stay.
-Points simplify(std::span<const Vec2> line, double tolerance);
-
 }  // namespace tw::graphics

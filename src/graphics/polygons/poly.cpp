@@ -2,6 +2,7 @@
 
 #include "frame/app.h"
 #include "frame/math/util.h"
+#include "runtime/render/outline.h"
 
 namespace tw::graphics {
 namespace {
@@ -137,7 +138,7 @@ bool ExtraTouchArea::contains(Vec2 point) const {
 ExtraTouchArea createExtraTouchArea(const Poly& poly, DisplayObject& target, double distance) {
     constexpr double tolerance = 20;
     ExtraTouchArea area{{poly}};
-    forEachEdge(simplify(poly.getPolygonVertices(), tolerance), [&](Vec2 a, Vec2 b) {
+    forEachEdge(simplifyLine(poly.getPolygonVertices(), tolerance), [&](Vec2 a, Vec2 b) {
         const Vec2 inwards = Vec2{a.y - b.y, b.x - a.x} * (distance / (b - a).length());
         Poly band({a, a + inwards, b + inwards, b}, target);
         if (band.polygon.isLegal()) area.arrays.push_back(std::move(band));

@@ -45,6 +45,12 @@ constexpr Vec2 lerp(Vec2 from, Vec2 to, double t) {
     return from + (to - from) * t;
 }
 
+/// A point of the cubic curve from `from` to `to` that leaves towards `fromHandle` and arrives from `toHandle`.
+constexpr Vec2 cubicBezier(Vec2 from, Vec2 fromHandle, Vec2 toHandle, Vec2 to, double t) {
+    const double u = 1 - t;
+    return u * u * u * from + 3 * t * u * u * fromHandle + 3 * t * t * u * toHandle + t * t * t * to;
+}
+
 struct Size {
     double width = 0;
     double height = 0;

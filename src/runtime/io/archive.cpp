@@ -142,9 +142,7 @@ Result<std::vector<std::string>> extractFiles(const Files& files, const FilePath
     std::vector<std::string> names;
     for (const auto& [name, bytes] : *members) {
         const FilePath target = folder / name;
-        Status written = files.makeFolder(target.parent());
-        if (written) written = files.replace(target, bytes);
-        if (!written) return written.error();
+        if (const Status written = files.replaceMakingFolder(target, bytes); !written) return written.error();
         names.push_back(name);
     }
     return names;

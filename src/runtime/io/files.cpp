@@ -220,6 +220,11 @@ Status Files::replace(const FilePath& file, std::string_view bytes) const {
     return outcome;
 }
 
+Status Files::replaceMakingFolder(const FilePath& file, std::string_view bytes) const {
+    const Status made = makeFolder(file.parent());
+    return made ? replace(file, bytes) : made;
+}
+
 Status Files::copy(const FilePath& from, const FilePath& to) const {
     const auto bytes = read(from);
     return bytes ? replace(to, *bytes) : bytes.error();

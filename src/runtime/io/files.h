@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "runtime/base/result.h"
@@ -81,6 +82,8 @@ public:
     Status append(const FilePath& file, std::string_view bytes) const;
     /// Writes a temporary file and renames it: whatever happens, the name holds the old content or the new, whole.
     Status replace(const FilePath& file, std::string_view bytes) const;
+    /// As `replace`, but makes the file's folder first.
+    Status replaceMakingFolder(const FilePath& file, std::string_view bytes) const;
     /// Replaces `to` as `replace` does.
     Status copy(const FilePath& from, const FilePath& to) const;
     /// Makes the folder and those above it. One that exists already is a success.
@@ -105,5 +108,15 @@ private:
     Roots roots_;
     ChangeGuard guard_;
 };
+
+/// Reads a file and hands its bytes to `parse`, which answers a `Result`. A failure to parse names the file.
+template <typename Parse>
+std::invoke_result_t<Parse, std::string_view> readParsed(const Files& files, const FilePath& file, Parse parse) {
+    const auto bytes = files.read(file);
+    if (!bytes) return bytes.error();
+    auto value = parse(*bytes);
+    if (!value) return failure("\"{}\": {}", file.name, value.error().reason);
+    return value;
+}
 
 }  // namespace tw::inline runtime

@@ -61,11 +61,7 @@ Result<Json> parseJson(std::string_view text) {
 }
 
 Result<Json> readJson(const Files& files, const FilePath& file) {
-    const auto text = files.read(file);
-    if (!text) return text.error();
-    auto value = parseJson(*text);
-    if (!value) return failure("\"{}\": {}", file.name, value.error().reason);
-    return value;
+    return readParsed(files, file, parseJson);
 }
 
 std::string encodeJson(const Json& value) {

@@ -56,11 +56,7 @@ Result<XmlElement> parseXml(std::string_view text) {
 }
 
 Result<XmlElement> readXml(const Files& files, const FilePath& file) {
-    const auto text = files.read(file);
-    if (!text) return text.error();
-    auto root = parseXml(*text);
-    if (!root) return failure("\"{}\": {}", file.name, root.error().reason);
-    return root;
+    return readParsed(files, file, parseXml);
 }
 
 }  // namespace tw::inline runtime

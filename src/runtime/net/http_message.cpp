@@ -4,22 +4,20 @@
 
 #include <fmt/core.h>
 
+#include "runtime/base/text.h"
+
 namespace tw::inline runtime {
 
 namespace {
 
-char lowerCase(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool isUnreserved(char c) {
-    return std::string_view("abcdefghijklmnopqrstuvwxyz0123456789-._~").find(lowerCase(c)) != std::string_view::npos;
+    return isLetterOrDigit(c) || std::string_view("-._~").find(c) != std::string_view::npos;
 }
 
 }  // namespace
 
 bool CaselessLess::operator()(std::string_view a, std::string_view b) const {
-    return std::ranges::lexicographical_compare(a, b, {}, lowerCase, lowerCase);
+    return std::ranges::lexicographical_compare(a, b, {}, lowerCaseAscii, lowerCaseAscii);
 }
 
 std::optional<std::string> HttpResponse::header(std::string_view name) const {

@@ -5,6 +5,8 @@
 
 #include <curl/curl.h>
 
+#include "runtime/base/text.h"
+
 namespace tw::inline runtime {
 
 namespace {
@@ -41,12 +43,6 @@ std::optional<Origin> originOf(const std::string& url) {
 bool fitsOneLine(const HttpHeaders::value_type& header) {
     constexpr std::string_view breaks("\r\n\0", 3);
     return (header.first + header.second).find_first_of(breaks) == std::string::npos;
-}
-
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
-    return text.substr(0, text.find_last_not_of(blanks) + 1);
 }
 
 bool isRedirect(int status) {

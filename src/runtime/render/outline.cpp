@@ -93,7 +93,8 @@ double distanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
     return distance(point, from + along * share);
 }
 
-/// Douglas-Peucker. Appends what is kept of `path`, its last point excepted.
+/// Douglas and Peucker's method: keep the point farthest from the chord, and do the same on both sides of it.
+/// Appends what is kept of `path`, its last point excepted.
 void simplify(std::span<const Vec2> path, double tolerance, Ring& kept) {
     const auto deviation = [&](Vec2 point) { return distanceToSegment(point, path.front(), path.back()); };
     const auto farthest = std::ranges::max_element(path, {}, deviation);
@@ -140,6 +141,14 @@ std::vector<Vec2> traceOutline(const Bitmap& bitmap, double coarseness) {
     }
     exact.pop_back();
     return exact;
+}
+
+std::vector<Vec2> simplifyLine(std::span<const Vec2> line, double tolerance) {
+    if (line.size() < 3) return {line.begin(), line.end()};
+    Ring kept;
+    simplify(line, tolerance, kept);
+    kept.push_back(line.back());
+    return kept;
 }
 
 }  // namespace tw::inline runtime

@@ -1,9 +1,9 @@
 #include "zonecraft/documents/geometry_strings.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
+#include "frame/text/strings.h"
 #include "runtime/base/console.h"
 
 namespace tw::zonecraft {
@@ -32,26 +32,13 @@ Halves halvesOf(std::string_view text, std::string_view open, std::string_view s
 
 /// Reads "a, b" out of `whole`.
 Vec2 numbersOf(Halves halves, std::string_view whole) {
-    const auto x = zc_numberValue(halves.first);
-    const auto y = zc_numberValue(halves.second);
+    const auto x = parseDecimal(halves.first);
+    const auto y = parseDecimal(halves.second);
     if (!x || !y) printLine("Malformed geometry text \"{}\"", whole);
     return {x.value_or(0), y.value_or(0)};
 }
 
 }  // namespace
-
-std::optional<double> zc_numberValue(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n";
-    const size_t start = text.find_first_not_of(blanks);
-    if (start == nowhere) return std::nullopt;
-    text = text.substr(start, text.find_last_not_of(blanks) + 1 - start);
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc{} || end != text.end() || !std::isfinite(number)) return std::nullopt;
-    return number;
-}
 
 Vec2 zc_pointFromString(std::string_view text) {
     return numbersOf(halvesOf(text, "{", ", ", "}"), text);

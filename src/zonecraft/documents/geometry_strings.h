@@ -23,9 +23,6 @@ struct ZCRect {
     friend bool operator==(const ZCRect&, const ZCRect&) = default;
 };
 
-/// A finite decimal number, with blanks allowed around it.
-std::optional<double> zc_numberValue(std::string_view text);
-
 // "{x, y}" and "{{x, y}, {width, height}}". Whatever is malformed reads as 0, with a console line.
 Vec2 zc_pointFromString(std::string_view text);
 Size zc_sizeFromString(std::string_view text);

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <utility>
 
+#include "frame/text/strings.h"
 #include "runtime/base/console.h"
 
 namespace tw::zonecraft {
@@ -186,7 +187,7 @@ bool ZCObject::boolValue() const {
 
 std::optional<double> ZCObject::numberValue() const {
     const auto* number = std::get_if<double>(&content_);
-    return number ? *number : zc_numberValue(stringValue());
+    return number ? *number : parseDecimal(stringValue());
 }
 
 std::optional<ZCScalar> ZCObject::scalarValue() const {

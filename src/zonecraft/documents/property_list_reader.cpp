@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "frame/text/strings.h"
 #include "runtime/base/console.h"
 #include "zonecraft/documents/property_list.h"
 
@@ -28,7 +29,7 @@ std::string zc_valueForField(std::string_view line) {
 }
 
 ZCObject numberFrom(Type type, std::string_view line) {
-    const auto number = zc_numberValue(zc_valueForField(line));
+    const auto number = parseDecimal(zc_valueForField(line));
     return {type, number ? ZCObject::Content(*number) : ZCObject::Content()};
 }
 

@@ -18,10 +18,7 @@ std::vector<Vec2> sampled(const ZCDictionary& curve, bool straight) {
     const Vec2 endControl = curve.pointForKey("EndControlPoint");
     std::vector<Vec2> points;
     for (int step = 0; step <= stepsPerCurve; ++step) {
-        const double t = static_cast<double>(step) / stepsPerCurve;
-        const double u = 1 - t;
-        points.push_back(u * u * u * start + 3 * t * u * u * startControl + 3 * t * t * u * endControl +
-                         t * t * t * end);
+        points.push_back(cubicBezier(start, startControl, endControl, end, static_cast<double>(step) / stepsPerCurve));
     }
     return points;
 }

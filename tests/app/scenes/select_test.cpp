@@ -17,8 +17,9 @@ TEST_F(CourseSelect, TheFreeBuildIsLockedUntilACourseHasBeenTried) {
 }
 
 TEST_F(CourseSelect, TheLastDotLeadsToTheLastCourseAmongBlankCards) {
-    for (const auto& [size, pages, cards] :
-         {std::tuple{PixelSize{768, 1024}, 15u, 4u}, {PixelSize{1280, 800}, 10u, 6u}}) {
+    for (const auto& [size, pages, cards] : {std::tuple{PixelSize{768, 1024}, 15u, 4u},
+                                             {PixelSize{1280, 800}, 10u, 6u},
+                                             {PixelSize{540, 1170}, 10u, 6u}}) {
         options.game.size = size;
         restart();
         ASSERT_TRUE(play("open select\nwait 1600"));
@@ -55,6 +56,15 @@ TEST_F(LevelSelect, LocksWhatLiesBeyondTheChildsProgressExceptInTheTestMode) {
     app().config.testMode = true;
     ASSERT_TRUE(play(open));
     EXPECT_FALSE(shows("lock2"));
+}
+
+TEST_F(LevelSelect, ATallPhoneScreenTakesFiveRowsOfCards) {
+    for (const auto& [size, cards] : {std::pair{PixelSize{768, 1024}, 15u}, {PixelSize{540, 1170}, 25u}}) {
+        options.game.size = size;
+        restart();
+        ASSERT_TRUE(play(open));
+        EXPECT_EQ(seen("level_select/base").size(), cards) << size.width;
+    }
 }
 
 TEST_F(LevelSelect, RemembersItsPageAndGoesHomeWhenNobodyHasSaidWhereElse) {

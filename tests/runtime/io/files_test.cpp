@@ -28,6 +28,10 @@ TEST_F(FilesTest, WritesReadsListsAndRemoves) {
     EXPECT_FALSE(files.makeFolder(document("data/car/a")));
     EXPECT_THAT(*files.list(document("data/car")), ElementsAre("a", "b"));
 
+    ASSERT_TRUE(files.replaceMakingFolder(document("data/car/c/d"), "new"));
+    EXPECT_EQ(*files.read(document("data/car/c/d")), "new");
+    EXPECT_FALSE(files.replaceMakingFolder(document("data/car/a/d"), "new")) << "a file stands where its folder would";
+
     EXPECT_FALSE(files.remove(document("data")));
     EXPECT_TRUE(files.removeTree(document("data")));
     EXPECT_TRUE(files.removeTree(document("data")));

@@ -4,6 +4,7 @@
 #include "runtime/io/digest.h"
 #include "runtime/io/json.h"
 #include "runtime/io/xml.h"
+#include "support/scratch_files.h"
 
 namespace tw::test {
 namespace {
@@ -59,6 +60,18 @@ TEST(Xml, RefusesBrokenAndBottomlessDocuments) {
          {std::string(), std::string("<a><b></a>"), repeated("<a>", 100'000) + repeated("</a>", 100'000)}) {
         EXPECT_FALSE(parseXml(text)) << text.substr(0, 20);
     }
+}
+
+struct FileReaders : testing::Test, ScratchFiles {};
+
+TEST_F(FileReaders, NameTheFileTheyCannotParse) {
+    ASSERT_TRUE(files.write(document("good.json"), "[1]") && files.write(document("bad.json"), "[1"));
+    ASSERT_TRUE(files.write(document("good.xml"), "<a/>") && files.write(document("bad.xml"), "<a>"));
+    EXPECT_EQ(readJson(files, document("good.json"))->size(), 1u);
+    EXPECT_EQ(readXml(files, document("good.xml"))->name, "a");
+    EXPECT_THAT(readJson(files, document("bad.json")).error().reason, testing::StartsWith("\"bad.json\": not JSON"));
+    EXPECT_THAT(readXml(files, document("bad.xml")).error().reason, testing::StartsWith("\"bad.xml\": not XML"));
+    EXPECT_FALSE(readJson(files, document("missing.json")));
 }
 
 TEST(Digest, MatchesPublishedValues) {

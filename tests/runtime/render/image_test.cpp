@@ -5,6 +5,7 @@
 namespace tw::test {
 namespace {
 
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
@@ -189,6 +190,23 @@ TEST(Outline, OfAnyScribbleIsOneSimpleRing) {
             }
         }
     }
+}
+
+TEST(Outline, SimplifiedLineKeepsItsEndsAndTheCornersBeyondTheTolerance) {
+    struct Case {
+        std::vector<Vec2> line;
+        double tolerance;
+        std::vector<Vec2> kept;
+    };
+    const std::vector<Case> cases{
+        {{}, 1, {}},
+        {{{0, 0}, {5, 5}}, 1, {{0, 0}, {5, 5}}},
+        {{{0, 0}, {5, 1}, {10, 0}}, 1, {{0, 0}, {10, 0}}},  // exactly at the tolerance
+        {{{0, 0}, {5, 1}, {10, 0}}, 0.5, {{0, 0}, {5, 1}, {10, 0}}},
+        {{{0, 0}, {3, 0.2}, {6, 0}, {6, 6}, {6.3, 9}, {6, 12}}, 1, {{0, 0}, {6, 0}, {6, 12}}},
+        {{{0, 0}, {4, 3}, {0, 0.5}, {0, 0}}, 1, {{0, 0}, {4, 3}, {0, 0}}},  // a closed ring: its chord has no length
+    };
+    for (const Case& each : cases) EXPECT_THAT(simplifyLine(each.line, each.tolerance), ElementsAreArray(each.kept));
 }
 
 }  // namespace

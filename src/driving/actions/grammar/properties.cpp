@@ -1,7 +1,6 @@
 #include "driving/actions/grammar/properties.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "frame/text/strings.h"
 #include "runtime/base/error.h"
@@ -11,19 +10,6 @@ namespace {
 
 /// Level objects have no id to show; the parser adds which one it was.
 constexpr std::string_view ofTarget = ", target=nil";
-
-/// A finite decimal, which may have blanks around it and a "+" in front.
-std::optional<double> toNumber(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n";
-    text = text.substr(0, text.find_last_not_of(blanks) + 1);
-    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc{} || end != text.end() || !std::isfinite(number)) return std::nullopt;
-    return number;
-}
 
 template <typename Value>
 void checkLimit(std::string_view name, std::string_view measure, double size, Limit limit, const Value& value) {
@@ -56,7 +42,7 @@ double Properties::number(std::string_view name, Limit limit, std::optional<doub
     checkPresent(given || fallback, name);
     if (!given) return *fallback;
 
-    const auto value = toNumber(*given);
+    const auto value = parseDecimal(*given);
     require(value, "property {} must be a number, and now is {}{}", name, *given, ofTarget);
     checkLimit(name, "value", *value, limit, *value);
     return *value;
@@ -92,7 +78,7 @@ Extension Properties::extension() const {
         if (!typed) {
             extension[name] = std::string(decodeVariable(text));
         } else if (typed->type == "int" || typed->type == "float") {
-            if (const auto value = toNumber(typed->value)) extension[name] = *value;
+            if (const auto value = parseDecimal(typed->value)) extension[name] = *value;
         } else if (typed->type == "bool") {
             extension[name] = typed->value != "false";
         } else {

@@ -20,4 +20,13 @@ inline std::string colorCycleStage(std::string_view colors) {
                        colors);
 }
 
+/// A fragment stage for `colorCycleStage`: the picture's silhouette in the colour of the moment.
+inline constexpr char colorCycleSilhouette[] = R"glsl(
+                flat in vec4 cycleColor;
+
+                vec4 shade(vec2 uv) {
+                    return cycleColor * texture(input0, uv).a;
+                }
+            )glsl";
+
 }  // namespace tw::graphics::filter

@@ -11,13 +11,7 @@ inline EffectDefinition coloredOutline() {
         .name = "colored_outline",
         .isTimeDependent = true,
         .vertex = colorCycleStage("vec4(0.5, 0.4, 0.4, 0.9), vec4(0.2, 1, 0.2, 0.9), vec4(0.157, 0.835, 0.835, 0.9)"),
-        .fragment = R"glsl(
-                flat in vec4 cycleColor;
-
-                vec4 shade(vec2 uv) {
-                    return cycleColor * texture(input0, uv).a;
-                }
-            )glsl"};
+        .fragment = colorCycleSilhouette};
 }
 
 }  // namespace tw::graphics::filter

@@ -11,13 +11,7 @@ inline EffectDefinition outline() {
             .parameters = {{.name = "outlineWidth", .slot = 0, .initial = 4}},
             .isTimeDependent = true,
             .vertex = colorCycleStage("vec4(1, 0, 0, 1), vec4(0.55, 0.55, 0.55, 1)"),
-            .fragment = R"glsl(
-                flat in vec4 cycleColor;
-
-                vec4 shade(vec2 uv) {
-                    return cycleColor * texture(input0, uv).a;
-                }
-            )glsl"};
+            .fragment = colorCycleSilhouette};
 }
 
 }  // namespace tw::graphics::filter
