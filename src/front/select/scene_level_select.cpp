@@ -47,7 +47,9 @@ void SceneLevelSelect::onCreate() {
 
 void SceneLevelSelect::addPageDots(ui::PagerSlideView& grid) {
     auto& dots = view().add<ui::DotPager>(app);
-    dots.setPosition({app.screen.CX, std::midpoint(grid.y() + grid.getBoundary().yMax, app.screen.B)});
+    // Halfway from the last row of cards to the bottom edge: the grid's own bottom margin is too thin to take them.
+    const ui::Boundary& cards = grid.getBoundary();
+    dots.setPosition({app.screen.CX, std::midpoint(grid.y() + cards.yMax - cards.paddingY, app.screen.B)});
     grid.attachPagerRender([&dots](auto& pages) { dots.render(pages.getCurrentPageNo(), pages.getTotalPageNum()); });
 }
 

@@ -57,6 +57,24 @@ TEST_F(LevelSelect, LocksWhatLiesBeyondTheChildsProgressExceptInTheTestMode) {
     EXPECT_FALSE(shows("lock2"));
 }
 
+TEST_F(LevelSelect, ItsPageDotsLieBetweenTheCardsAndTheBottomEdgeOnEveryScreen) {
+    for (const PixelSize size : {PixelSize{768, 1024}, {540, 1170}, {1280, 800}}) {
+        options.game.size = size;
+        restart();
+        ASSERT_TRUE(play(open));
+        double cardsBottom = app().screen.T;
+        for (const auto& card : seen("level_select/base")) cardsBottom = std::max(cardsBottom, card.box.yMax);
+
+        const auto dots = seen("ui6-heidian");
+        ASSERT_EQ(dots.size(), 2u) << size.width;
+        for (const auto& dot : dots) {
+            EXPECT_GT(dot.box.yMin, cardsBottom) << size.width;
+            EXPECT_LT(dot.box.yMax + dot.box.height(), app().screen.B)
+                << size.width << ": a dot's height from the edge";
+        }
+    }
+}
+
 TEST_F(LevelSelect, RemembersItsPageAndGoesHomeWhenNobodyHasSaidWhereElse) {
     store("level_open.data", "16");
     restart();
