@@ -86,7 +86,7 @@ def smile(x, y, width, colour=INK):
 def grin(x, y, width):
     """An open mouth with a tongue, whose top is at `y`."""
     mouth = path("M-50 0Q0 10 50 0C50 78 -50 78 -50 0Z")
-    return place([clip(mouth, fill(mouth, "#7a2840"), fill(ellipse(0, 58, 32, 25), palette.BLUSH)),
+    return place([clip(mouth, fill(mouth, palette.MOUTH), fill(ellipse(0, 58, 32, 25), palette.BLUSH)),
                   stroke(mouth, INK, 9)], x, y, width / 100)
 
 

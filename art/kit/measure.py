@@ -57,9 +57,9 @@ def union(boxes):
 
 def box_of(drawing):
     """The box round a drawing made of paths, on even pixels so that the half-size variant lines up."""
-    root = ElementTree.fromstring(svg.element("g", drawing))
-    clips = {f"url(#{clip.get('id')})": clip[0] for clip in root.iter("clipPath")}
-    left, top, right, bottom = union(_boxes(root, IDENTITY, clips))
+    boxes = (Box(min(xs) - reach, min(ys) - reach, max(xs) + reach, max(ys) + reach)
+             for xs, ys, reach in ((*zip(*points), reach) for points, reach in _painted(drawing)))
+    left, top, right, bottom = union(boxes)
     return Box(*(2 * math.floor((edge - MARGIN) / 2) for edge in (left, top)),
                *(2 * math.ceil((edge + MARGIN) / 2) for edge in (right, bottom)))
 
@@ -69,19 +69,42 @@ def trimmed(drawing):
     return box_of(drawing).cut(drawing)
 
 
-def _boxes(node, transform, clips):
+def hull_of(drawing):
+    """The corners of the convex polygon round the lines of a drawing made of paths, leaving out their widths."""
+    points = sorted({(round(x, 1), round(y, 1)) for found, _ in _painted(drawing) for x, y in found})
+
+    def turn(o, a, b):
+        return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+
+    def side(ordered):
+        kept = []
+        for point in ordered:
+            while len(kept) >= 2 and turn(kept[-2], kept[-1], point) <= 0:
+                kept.pop()
+            kept.append(point)
+        return kept[:-1]
+
+    return side(points) + side(reversed(points))
+
+
+def _painted(drawing):
+    """Each path's points, and half its stroke's width."""
+    root = ElementTree.fromstring(svg.element("g", drawing))
+    clips = {f"url(#{clip.get('id')})": clip[0] for clip in root.iter("clipPath")}
+    return _marks(root, IDENTITY, clips)
+
+
+def _marks(node, transform, clips):
     if "clip-path" in node.attrib:
-        yield from _boxes(clips[node.get("clip-path")], transform, clips)
+        yield from _marks(clips[node.get("clip-path")], transform, clips)
     elif node.tag == "g":
         inner = _followed_by(transform, node.get("transform"))
         for child in node:
-            yield from _boxes(child, inner, clips)
+            yield from _marks(child, inner, clips)
     elif node.tag == "path":
         p, q, t = transform
         points = [p * z + q * z.conjugate() + t for z in _points(node.get("d"))]
-        xs, ys = [z.real for z in points], [z.imag for z in points]
-        reach = float(node.get("stroke-width", 0)) / 2 * (abs(p) + abs(q))
-        yield Box(min(xs) - reach, min(ys) - reach, max(xs) + reach, max(ys) + reach)
+        yield [(z.real, z.imag) for z in points], float(node.get("stroke-width", 0)) / 2 * (abs(p) + abs(q))
 
 
 def _numbers(text):

@@ -26,6 +26,7 @@ WOOD = "#dda15e"
 BROWN = "#9c6644"
 SKIN = "#ffd2ad"
 BLUSH = "#ff9aa2"
+MOUTH = "#7a2840"  # inside an open mouth
 GOLD = "#ffc82e"
 SILVER = "#d3dbe4"
 GREY = "#9aa5b4"

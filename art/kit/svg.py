@@ -151,6 +151,13 @@ def clip(shape, *parts):
     return definition + element("g", *parts, clip_path=reference)
 
 
+def mask(lighting, *parts):
+    """The parts, as opaque as `lighting` is bright, wherever that is drawn."""
+    definition, reference = _define("mask", lighting, maskUnits="userSpaceOnUse", x=-1e4, y=-1e4, width=2e4,
+                                    height=2e4)
+    return definition + element("g", *parts, mask=reference)
+
+
 def silhouette(colour, *parts):
     """The parts in one flat colour. It is a filter, so it is slow on large pictures."""
     definition, reference = _define("filter", element("feFlood", flood_color=colour),

@@ -1,8 +1,9 @@
 """Bakes each part's image and thumbnail, and draws the dashed outline that a course shows in its place."""
 
 from art.kit.palette import WHITE
-from art.kit.shapes import Shape, ellipse, wedge
-from art.kit.svg import clip, element, picture, stroke
+from art.kit.measure import hull_of
+from art.kit.shapes import Shape, ellipse, polygon
+from art.kit.svg import clip, element, mask, picture, stroke
 from art.parts.registry import all_parts
 
 IMAGES = "assets/images/scene/draw/blocks"
@@ -12,6 +13,7 @@ THUMBNAIL_DENSITY = 0.5  # the game never shows a thumbnail at more than 0.4 of 
 
 LINE_WIDTH = 18
 DASH, GAP = 46, 26
+HULL_REACH = 90  # how far into a sticker's hollows its outline goes
 WHEEL_RADIUS = 0.48  # of the image's width
 
 
@@ -38,7 +40,11 @@ def dashed_outline(part):
 
 
 def _traced(part):
-    """The rim of the drawing, where its blurred alpha is not yet full, cut into dashes by a fan of rays."""
+    """The rim of the drawing, where its blurred alpha is not yet full, cut into dashes across its convex hull.
+
+    The dashes of a wide line along the hull cross the outer edge squarely wherever it runs, thin and slanting parts
+    included, and reach some way into hollows; a rim deeper in is left out.
+    """
     rim = element(
         "filter",
         element("feGaussianBlur", stdDeviation=LINE_WIDTH * 0.7, **{"in": "SourceAlpha"}),
@@ -47,8 +53,5 @@ def _traced(part):
         element("feComposite", in2="SourceAlpha", operator="in"),
         element("feComposite", in2="outer", operator="in"),
         id="rim", x="-25%", y="-25%", width="150%", height="150%")
-    reach = max(part.width, part.height)
-    ray_count = round(1.6 * (part.width + part.height) / (DASH + GAP))
-    rays = [wedge(part.width / 2, part.height / 2, reach, 360 * at / ray_count, 360 * (at + 0.64) / ray_count)
-            for at in range(ray_count)]
-    return rim + clip(sum(rays[1:], rays[0]), element("g", part.drawing, filter="url(#rim)"))
+    across = stroke(polygon(hull_of(part.drawing)), WHITE, 2 * HULL_REACH, dash=(DASH, GAP), cap="butt")
+    return rim + mask(across, element("g", part.drawing, filter="url(#rim)"))

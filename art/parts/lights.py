@@ -48,6 +48,22 @@ def _lantern():
                 toy(path("M36 72Q100 -4 164 72Z"), RED, outline=7), _foot())
 
 
+# Outlines for the dashes that show where a light goes, in the pixels of its image: the lamp and its foot, no rays.
+FOOT = "H174Q190 144 190 160V182Q190 190 182 190H18Q10 190 10 182V160Q10 144 26 144Z"  # from its top right corner
+BEACON = "M32 144V92C32 -8 168 -8 168 92V144" + FOOT
+LANTERN = "M61 144L51 72H36Q100 -4 164 72H149L139 144" + FOOT
+BAR = ("M18 190Q10 190 10 182V160Q10 144 22 144V118Q22 62 78 62H322Q378 62 378 118V144"
+       "Q390 144 390 160V182Q390 190 382 190Z")
+
+
+def _headlamp_outline(mirrored=False):
+    def x(value):
+        return WIDTH - value if mirrored else value
+
+    return (f"M{x(6)} 42H{x(40)}Q{x(50)} 42 {x(50)} 52H{x(62)}C{x(160)} 52 {x(160)} 178 {x(62)} 178H{x(50)}"
+            f"Q{x(50)} 188 {x(40)} 188H{x(6)}Q{x(0)} 188 {x(0)} 182V48Q{x(0)} 42 {x(6)} 42Z")
+
+
 def _flashing(word, colour):
     rays = [stroke(line(polar(104, angle, *BULB), polar(150, angle, *BULB)), lighter(colour, 0.2), 18)
             for angle in range(-170, 0, 40)]
@@ -65,24 +81,25 @@ def _flashing(word, colour):
 
 def parts():
     drawings = {
-        "light-red-2": _beacon(RED),
-        "light-green-3": _beacon(GREEN),
-        "light-blue-1": _beacon(BLUE),
-        "light-yellow-7": _headlamp(YELLOW),
-        "light-yellow-6": flip(_headlamp(ORANGE), about=WIDTH / 2),
-        "light-tail-8": flip(_headlamp(RED), about=WIDTH / 2),
-        "light-orange-9": _beacon(ORANGE),
-        "light-lantern-10": _lantern(),
+        "light-red-2": (_beacon(RED), BEACON),
+        "light-green-3": (_beacon(GREEN), BEACON),
+        "light-blue-1": (_beacon(BLUE), BEACON),
+        "light-yellow-7": (_headlamp(YELLOW), _headlamp_outline()),
+        "light-yellow-6": (flip(_headlamp(ORANGE), about=WIDTH / 2), _headlamp_outline(mirrored=True)),
+        "light-tail-8": (flip(_headlamp(RED), about=WIDTH / 2), _headlamp_outline(mirrored=True)),
+        "light-orange-9": (_beacon(ORANGE), BEACON),
+        "light-lantern-10": (_lantern(), LANTERN),
     }
-    for name, drawing in drawings.items():
-        yield Part(f"equips-{name}", WIDTH, HEIGHT, drawing, Toolbar.LIGHTS)
+    for name, (drawing, outline) in drawings.items():
+        yield Part(f"equips-{name}", WIDTH, HEIGHT, drawing, Toolbar.LIGHTS, contour=outline)
     for name, colours in {"r+y-4": (RED, YELLOW), "r+y-5": (YELLOW, RED), "r+b-11": (RED, BLUE)}.items():
-        yield Part(f"equips-light-{name}", 2 * WIDTH, HEIGHT, _light_bar(*colours), Toolbar.LIGHTS)
+        yield Part(f"equips-light-{name}", 2 * WIDTH, HEIGHT, _light_bar(*colours), Toolbar.LIGHTS, contour=BAR)
 
     # What the lights of the oldest saved cars are converted to.
     for name, same_as in {"top-light-red": "light-red-2", "top-light-green": "light-green-3",
                           "front-light-yellow": "light-yellow-7", "back-light-yellow": "light-yellow-6"}.items():
-        yield Part(f"equips-{name}", WIDTH, HEIGHT, drawings[same_as])
+        drawing, outline = drawings[same_as]
+        yield Part(f"equips-{name}", WIDTH, HEIGHT, drawing, contour=outline)
 
 
 def bake(out):

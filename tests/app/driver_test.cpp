@@ -56,6 +56,8 @@ TEST(GameOptions, AreCheckedAndCompleted) {
     EXPECT_EQ(options->size, (PixelSize{540, 1170}));
     EXPECT_EQ(options->server, "http://a:1/");
     EXPECT_TRUE(options->develop);
+    // Two installs started in the same second must not draw the same id.
+    EXPECT_NE(app::engineOptions(*options).seed, app::engineOptions(*options).seed);
 }
 
 }  // namespace

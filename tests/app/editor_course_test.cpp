@@ -49,6 +49,7 @@ class EveryCourse : public CoursePlay, public testing::WithParamInterface<PixelS
 
 TEST_P(EveryCourse, CanBeRebuiltByTouch) {
     options.game.size = GetParam();
+    ASSERT_EQ(car::courseInfo().size(), 56u);
     for (const car::Course& each : car::courseInfo()) {
         SCOPED_TRACE("course " + each.key);
         ASSERT_TRUE(open(each.key));

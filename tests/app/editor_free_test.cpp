@@ -56,6 +56,22 @@ protected:
         }
     }
 
+    /// The most opaque pixel near a point of the board, in a picture of the car that covered `box` there.
+    int opacityAround(const std::string& id, std::string_view picture, const Bounds& box, Vec2 point) {
+        const auto bitmap = engine().graphics.loadBitmap(car::CarFolder::saved(id).path / picture);
+        if (!bitmap) return -1;
+        constexpr double border = 20;
+        const double pixelsPerUnit = bitmap->width() / (box.width() + 2 * border);
+        const Vec2 at = (point - Vec2{box.xMin - border, box.yMin - border}) * pixelsPerUnit;
+        int most = 0;
+        for (int y = static_cast<int>(at.y) - 2; y <= static_cast<int>(at.y) + 2; ++y) {
+            for (int x = static_cast<int>(at.x) - 2; x <= static_cast<int>(at.x) + 2; ++x) {
+                if (bitmap->contains(x, y)) most = std::max<int>(most, bitmap->at(x, y).a);
+            }
+        }
+        return most;
+    }
+
     std::vector<std::string> namesOnBoard() {
         std::vector<std::string> names;
         for (const car::PartView* part : parts()) names.push_back(part->name);
@@ -66,18 +82,34 @@ protected:
 TEST_F(FreePlay, ACarIsBuiltSavedChangedAndSavedAgain) {
     ASSERT_TRUE(playFile("editor_free_car.play"));
     const auto built = namesOnBoard();
-    ASSERT_THAT(built, ElementsAre("blocks-block-red-4", "blocks-block-blue-11", "blocks-window-blue-5",
-                                   "equips-tire-2-3", "equips-tire-3-3", "pasters-letter-nil-b"));
-    EXPECT_NEAR(parts()[3]->xScale(), 0.425 - 0.0375, 1e-9);
-    EXPECT_GT(parts()[4]->xScale(), 0.5);
-    EXPECT_NEAR(parts()[3]->contentBounds().yMax, parts()[4]->contentBounds().yMax, 0.01);
-    EXPECT_LT(parts()[5]->xScale(), 0.4);
+    ASSERT_THAT(
+        built, ElementsAre("blocks-block-red-4", "blocks-block-blue-11", "blocks-window-blue-5", "blocks-block-green-9",
+                           "equips-tire-2-3", "equips-tire-3-3", "pasters-letter-nil-b", "pasters-new-pasters-82"));
+    EXPECT_NEAR(parts()[4]->xScale(), 0.425 - 0.0375, 1e-9);
+    EXPECT_GT(parts()[5]->xScale(), 0.5);
+    EXPECT_NEAR(parts()[4]->contentBounds().yMax, parts()[5]->contentBounds().yMax, 0.01);
+    EXPECT_LT(parts()[6]->xScale(), 0.4);
+    // The body picture leaves out the wheels, and keeps the propeller's room without the propeller.
+    Bounds whole = parts()[0]->contentBounds();
+    Bounds body = whole;
+    for (const car::PartView* part : parts()) {
+        whole = whole.united(part->contentBounds());
+        if (part->blockType != car::BlockType::Wheel) body = body.united(part->contentBounds());
+    }
+    ASSERT_LT(body.height(), whole.height() - 100);
+    const Vec2 propeller = parts()[7]->contentBounds().center();
 
     ASSERT_TRUE(play(pressGo));
     EXPECT_EQ(engine().scenes.currentName(), sceneNames::levelSelect);
+    // Only the way back restores the music that the editor turned down.
+    EXPECT_DOUBLE_EQ(engine().audio.volume(SoundList::commonMusicChannel), 0.3);
     const std::string first = savedCars().at(0);
     EXPECT_THAT(filesOf(first), ElementsAre("body.png", "data.json", "record.json", "thumb.png"));
     expectRecordBuildsTheCar(first);
+    const auto pictures = documentOf(first).imageWH;
+    EXPECT_NEAR(pictures.body->height / pictures.thumb->height, body.height() / whole.height(), 0.02);
+    EXPECT_GT(opacityAround(first, "thumb.png", whole, propeller), 0);
+    EXPECT_EQ(opacityAround(first, "body.png", body, propeller), 0);
 
     ASSERT_TRUE(reopen(first));
     EXPECT_EQ(namesOnBoard(), built);
@@ -136,6 +168,57 @@ TEST_F(FreePlay, ACarThatCannotBeReadIsNotReplacedByTheNextOne) {
              "tap @next.png\nwait 1200"));
     ASSERT_TRUE(play(pressGo));
     EXPECT_THAT(savedCars(), ElementsAre("damaged", testing::_));
+}
+
+TEST_F(FreePlay, ACarOfEveryGridVersionOpensOnThisGrid) {
+    options.game.size = {512, 683};  // the canvas's own shape, so that the board begins at (0, 0)
+    const auto part = [](std::string_view name, Vec2 position, std::string_view cell = "") {
+        return fmt::format(R"({{"name": "{}", "position": [{}, {}], "scale": [0.5, 0.5]{}{}}})", name, position.x,
+                           position.y, cell.empty() ? "" : R"(, "gridId": )", cell);
+    };
+    struct Version {
+        std::string head;
+        std::vector<std::string> parts;
+        std::vector<std::pair<std::string, Vec2>> expected;
+        double wheelScale = 0.5;
+        bool isWheelByBrickCentre = false;  ///< the oldest place their wheels from the first brick's centre
+    };
+    const std::vector<Version> versions{
+        {R"("gridScale": 3.125, "_mark": {"girdVersion": "3.6", "gridOrigin": [0, 100]})",
+         {part("blocks-block-white-9", {126, 570}, R"("10,3")"), part("blocks-block-white-9", {378, 664}, R"("12,7")"),
+          part("equips-tire-1-3", {300, 600})},
+         {{"blocks-block-white-9", {126, 564}}, {"blocks-block-white-9", {378, 658}}, {"equips-tire-1-3", {300, 594}}}},
+        {R"("gridScale": 9, "_mark": {"girdVersion": "3.0"})",
+         {part("blocks-block-white-9", {500, 380}, R"("10,11")"), part("equips-tire-1-3", {600, 430})},
+         {{"blocks-block-white-9", {504, 376}}, {"equips-tire-1-3", {630, 439}}},
+         0.5 * 1.26},
+        {R"("gridScale": 3.125, "_mark": "Tag:fixed-gap")",
+         {part("blocks-block-white-9", {1000, 376}, "500"), part("equips-tire-1-3", {1100, 426})},
+         {{"blocks-block-white-9", {1008, 376}}, {"equips-tire-1-3", {1108.8, 426.4}}},
+         0.5 * 1.008},
+        {R"("gridScale": 3.125)",
+         {part("blocks-block-white-26", {}, "500"), part("blocks-block-red-7", {1000, 330}, "500"),
+          part("equips-tire-5-2", {1100, 380})},
+         {{"blocks-block-red-10", {1008, 376}}, {"equips-tire-5-3", {100.8, 50.4}}},
+         0.5 * 1.008,
+         true},
+    };
+    for (size_t i = 0; i < versions.size(); ++i) {
+        const Version& version = versions[i];
+        SCOPED_TRACE(version.head);
+        const std::string id = fmt::format("version-{}", i);
+        store(id, fmt::format(R"({{{}, "children": [{}]}})", version.head, fmt::join(version.parts, ",")));
+        ASSERT_TRUE(reopen(id));
+        ASSERT_EQ(parts().size(), version.expected.size());
+        for (size_t at = 0; at < parts().size(); ++at) {
+            const auto& [name, place] = version.expected[at];
+            const bool isByCentre = version.isWheelByBrickCentre && at + 1 == parts().size();
+            const Vec2 from = isByCentre ? parts()[0]->contentBounds().center() : Vec2{};
+            EXPECT_EQ(parts()[at]->name, name);
+            EXPECT_THAT(parts()[at]->position() - from, test::IsAt(place.x, place.y)) << name;
+        }
+        EXPECT_NEAR(parts().back()->xScale(), version.wheelScale, 1e-9);
+    }
 }
 
 TEST_F(FreePlay, ABrickOnAnotherGoesBackToARecentFreeCellOrVanishes) {

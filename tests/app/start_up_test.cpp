@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "app/game.h"
 #include "frame/text/ids.h"
 #include "support/engine_test.h"
@@ -36,11 +38,23 @@ TEST_F(StartUp, TheFirstStartMakesItsFilesAndTheSecondKeepsTheId) {
     EXPECT_EQ(first.data.read("level_open.data"), "1");
 
     put("level_open.data", "4");
+    put("data/old/data.json", "{}");
+    put("delete.data", R"(["old"])");
     const App& second = start();
     EXPECT_EQ(second.config.game.openedLevelNum, 4);
+    EXPECT_FALSE(second.fileUtil.exists("data/old"));
+    EXPECT_EQ(second.data.read("delete.data"), "[]");
     EXPECT_EQ(second.config.network.json, "http://127.0.0.1:1/api/vuri_vazar_u1/json_file");
     EXPECT_EQ(second.config.network.genHeaders().at("x-zivu-install_id"), id);
     EXPECT_EQ(second.config.network.genHeaders().size(), 10);
+}
+
+TEST_F(StartUp, SendsADeviceIdOfItsOwnAndNotTheMachines) {
+    std::string machineId;
+    std::ifstream("/etc/machine-id") >> machineId;
+    const std::string deviceId = start().config.network.genHeaders().at("x-zivu-device_id");
+    EXPECT_TRUE(isUuid(deviceId));
+    EXPECT_NE(deviceId, machineId);
 }
 
 TEST_F(StartUp, RemovesTheDeletedCarsAndNoOthers) {

@@ -1,9 +1,13 @@
 #include <fstream>
+#include <span>
+#include <sstream>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "car/document/compatibility.h"
+#include "runtime/render/png_codec.h"
 #include "support/paths.h"
 
 namespace tw {
@@ -84,12 +88,56 @@ TEST_F(BakedParts, EveryCourseHasItsPicturesPartsAndOutlines) {
     }
 }
 
-TEST_F(BakedParts, EveryBrickThatAnOldCarIsConvertedToExists) {
-    for (const int number :
-         {1, 3, 4, 5, 7, 9, 10, 11, 12, 14, 34, 35, 36, 37, 40, 41, 42, 43, 44, 45, 54, 214, 217, 223}) {
-        expectPart(fmt::format("blocks-block-white-{}", number));
+TEST_F(BakedParts, EveryPartThatAnOldCarIsConvertedToExists) {
+    const auto names = car::realNames();
+    EXPECT_GT(names.size(), 100u);
+    for (const std::string& name : names) {
+        for (const std::string colour : std::span(colours).first(name.starts_with("blocks-") ? colours.size() : 1)) {
+            expectPart(recoloured(name, colour));
+        }
     }
-    for (const int number : {1, 2, 3, 4}) expectPart(fmt::format("blocks-car-white-{}", number));
+}
+
+/// Opaque pixels that touch each other side by side, counted from the first.
+int regionsOf(const Bitmap& bitmap) {
+    constexpr uint8_t opaque = 128;
+    std::vector<bool> seen(bitmap.pixels().size());
+    int regions = 0;
+    for (int start = 0; start < std::ssize(seen); ++start) {
+        if (seen[start] || bitmap.pixels()[start].a < opaque) continue;
+        ++regions;
+        std::vector<int> open{start};
+        seen[start] = true;
+        while (!open.empty()) {
+            const int at = open.back();
+            open.pop_back();
+            const int x = at % bitmap.width();
+            const int y = at / bitmap.width();
+            for (const auto& [dx, dy] : {std::pair(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
+                const int next = (y + dy) * bitmap.width() + x + dx;
+                if (!bitmap.contains(x + dx, y + dy) || seen[next] || bitmap.pixels()[next].a < opaque) continue;
+                seen[next] = true;
+                open.push_back(next);
+            }
+        }
+    }
+    return regions;
+}
+
+// Its traced outline is its body in the physics, so a second region would be left out of it.
+TEST_F(BakedParts, EveryBrickIsOneOpaqueRegion) {
+    int bricks = 0;
+    for (const auto& file : std::filesystem::directory_iterator(test::buildFolder() / images / "blocks")) {
+        const std::string name = file.path().filename();
+        if (name.find("-white-") == name.npos || name.find('@') != name.npos) continue;
+        std::stringstream content;
+        content << std::ifstream(file.path(), std::ios::binary).rdbuf();
+        const auto bitmap = decodePng(content.str());
+        ASSERT_TRUE(bitmap) << name;
+        EXPECT_EQ(regionsOf(*bitmap), 1) << name;
+        ++bricks;
+    }
+    EXPECT_GT(bricks, 30);
 }
 
 }  // namespace

@@ -120,6 +120,22 @@ TEST_F(RunTest, EveryRunStartsAfreshAtTheStartMark) {
     }
 }
 
+TEST_F(RunTest, WhatARunDestroyedStaysGoneThroughBuildingAndTheNextRun) {
+    ItemText crate{"prop-wooden-1", {800, 20}};
+    crate.properties = propertyText("onLoad", "move_up_down,speed=15,up=100,down=100;destroy,delay=500");
+    open(flatRoad(3, {cone, crate}));
+    ASSERT_TRUE(shows("prop-wooden-1"));
+    for (int run = 0; run < 2; ++run) {
+        push(go);
+        EXPECT_FALSE(shows("prop-wooden-1"));
+        push(backToBuilding);
+        EXPECT_FALSE(shows("prop-wooden-1"));
+    }
+    push(go);
+    driveToTheEnd();
+    EXPECT_TRUE(shows(finishPanel));
+}
+
 TEST_F(RunTest, ACarThatFallsOffFailsOnce) {
     ItemText spikes{"kuai-flat-1600", {-1000, 9000}};
     spikes.properties = propertyText("onRoleCollied", "dead");

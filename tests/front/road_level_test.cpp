@@ -94,5 +94,19 @@ TEST_F(RoadLevelTest, LeavesNothingWhenADocumentIsMissing) {
     EXPECT_EQ(stage.objectCount(), objects);
 }
 
+TEST_F(RoadLevelTest, LaysOutABrickLayoutWithoutPhysics) {
+    for (const std::string file : {"toys.pfcs", "toys.png"}) {
+        copy("levels/sprites/" + file, "assets/levels/bricks/sprites/" + file);
+    }
+    writeLevel({spriteEntry("brick", {10, 20})});
+    copy("levels/test.pzcs", "assets/levels/bricks/layout3.pzcs");
+    auto& holder = stage.add<Group>();
+    const auto layout = tw::front::loadBricksLayout(app, holder, 3);
+    EXPECT_EQ(layout->layer->parent(), &holder);
+    EXPECT_THAT(layout->spriteWithUniqueName("brick")->position(), IsAt(10, 20));
+    EXPECT_EQ(engine.physics.bodyCount(), 0u);
+    EXPECT_THROW(tw::front::loadBricksLayout(app, holder, 4), Error);
+}
+
 }  // namespace
 }  // namespace tw::test

@@ -1,8 +1,14 @@
+#include <fstream>
+#include <set>
+
 #include "graphics/effects/erase.h"
 #include "graphics/effects/filter/aura.h"
 #include "graphics/effects/filter/resize.h"
 #include "graphics/effects/shader.h"
+#include "runtime/display/text.h"
+#include "runtime/render/png_codec.h"
 #include "support/app_test.h"
+#include "support/paths.h"
 
 namespace tw::graphics {
 namespace {
@@ -99,6 +105,34 @@ TEST_F(Effects, AllCompile) {
         const Status compiled = engine.graphics.compileEffect(registered);
         EXPECT_TRUE(compiled) << compiled.error().reason;
     }
+}
+
+// Laid out in one picture, build/release/tests/effects.png, for a person to look over. The procedural ones measure
+// in texels, so they are given no picture to fill.
+TEST_F(Effects, AllDrawOnOneSheet) {
+    const std::set<std::string, std::less<>> procedural{
+        "anti_aliase_test", "circle", "crunchy_gradient", "dynamic_neon_circle", "erase", "loading1", "snow", "snow1"};
+    constexpr int columns = 6;
+    const double cell = side / engine.viewport.pixelsPerUnit();
+    auto& sheet = stage.add<Group>();
+    wait(1300ms);  // mid-way through the animated ones
+    int index = 0;
+    for (const auto& [name, registered] : names) {
+        const Vec2 corner{(index % columns) * cell * 1.8, (index / columns) * cell * 1.4};
+        ++index;
+        auto& shape = sheet.add<Rect>(Bounds{corner.x, corner.y, corner.x + cell, corner.y + cell});
+        const bool composite = name.starts_with("composite");
+        shape.setCompositeFill(procedural.contains(name) ? nullptr : textureOf(ramp),
+                               composite ? textureOf(leftHalf) : nullptr);
+        shape.setEffect(registered);
+        auto& label = sheet.add<Text>(Text::Options{.text = name, .fontSize = cell / 7, .color = Color::white()});
+        label.setPosition(corner + Vec2{cell / 2, cell * 1.15});
+
+        const Bitmap drawn = engine.graphics.capture(shape).value();
+        EXPECT_TRUE(std::ranges::any_of(drawn.pixels(), [](Pixel pixel) { return pixel.a > 0; })) << name;
+    }
+    const Bitmap picture = engine.graphics.capture(sheet, {.background = Color::grey(0.25)}).value();
+    std::ofstream(test::buildFolder() / "tests" / "effects.png", std::ios::binary) << encodePng(picture).value();
 }
 
 TEST_F(Effects, FiltersFollowTheirFormulas) {

@@ -1,8 +1,15 @@
 #include "roles/role.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "runtime/display/shapes.h"
+#include "runtime/render/png_codec.h"
 #include "runtime/skeleton/skeleton_reader.h"
 #include "support/app_test.h"
+#include "support/paths.h"
 
 namespace tw::roles {
 namespace {
@@ -119,6 +126,81 @@ TEST_F(RoleEvents, MayRemoveTheRole) {
 
     EXPECT_THROW(stage.add<Role>(ctx, "nobody"), Error);
     EXPECT_THROW(stage.add<Role>(ctx, "attachments/../mime"), Error);
+    EXPECT_EQ(stage.objectCount(), objects);
+    EXPECT_EQ(engine.enterFrame.size(), listeners);
+}
+
+/// The rocket of the levels, with one more animation that is nothing but events. Its pictures are saved as
+/// build/release/tests/role-*.png, for a person to look at.
+class RoleOnScreen : public test::AppTest {
+protected:
+    RoleOnScreen()
+        : AppTest({}, [](Engine::Options& options) {
+              options.roots.resource = options.roots.documents;
+              copyBaked(options.roots.documents);
+          }) {
+        const std::string skeletonFile = "assets/spine/shape/rocket/export/skeleton.json";
+        auto skeleton = nlohmann::json::parse(engine.files.read(skeletonFile).value());
+        skeleton["animations"].push_back(nlohmann::json::parse(R"({"name": "act", "duration": 3, "events": [
+            {"time": 0.2, "name": "action_show"}, {"time": 0.8, "name": "launch"},
+            {"time": 2, "name": "action_fade_out", "int": 300}, {"time": 2.6, "name": "leave"}]})"));
+        writeDocument(skeletonFile, skeleton.dump());
+    }
+
+    /// Makes the documents the resources, with the rocket and the table of pictures that the game bakes.
+    static void copyBaked(const std::filesystem::path& documents) {
+        namespace fs = std::filesystem;
+        const fs::path baked = test::buildFolder();
+        fs::create_directories(documents / "assets/spine/shape");
+        fs::copy_file(baked / "assets/image_info.json", documents / "assets/image_info.json");
+        fs::copy(baked / "assets/spine/shape/rocket", documents / "assets/spine/shape/rocket",
+                 fs::copy_options::recursive);
+    }
+
+    /// How many pixels the role colours, and the picture saved under `name`.
+    size_t look(const std::string& name) {
+        const Bitmap screen = engine.graphics.screenshot(stage);
+        std::ofstream(test::buildFolder() / "tests" / fmt::format("role-{}.png", name), std::ios::binary)
+            << encodePng(screen).value();
+        return static_cast<size_t>(std::ranges::count_if(screen.pixels(), [](Pixel pixel) { return pixel.r > 0; }));
+    }
+
+    GameContext ctx{app};
+};
+
+TEST_F(RoleOnScreen, PlaysMixesQueuesAndLeavesInItsOwnEvent) {
+    engine.graphics.setClearColor(Color::black());
+    const size_t objects = stage.objectCount();
+    const size_t listeners = engine.enterFrame.size();
+    auto& role = stage.add<Role>(ctx, "rocket");
+    role.setPosition(app.screen.center());
+    std::vector<std::string> heard;
+    role.playAnim("normal", {.loops = true});
+    // A play takes over the events of every track, so the launch hands the listener on.
+    std::function<void(int, const AnimationEvent&)> listen = [&](int, const AnimationEvent& event) {
+        heard.push_back(event.name);
+        if (event.name == "launch") {
+            role.playAnim("trigger", {.onEvent = listen});
+            role.spine().addAnimationByName(0, "normal", true);
+        }
+        if (event.name == "leave") role.removeSelf();
+    };
+    role.playAnim("act", {.trackIndex = 1, .onEvent = listen});
+    EXPECT_EQ(look("0-hidden"), 0u);
+    wait(500ms);
+    const size_t resting = look("1-shown");
+    EXPECT_GT(resting, 1000u);
+    wait(600ms);
+    EXPECT_EQ(role.spine().getCurrentAnimationName(0), "trigger");
+    const size_t flying = look("2-launched");
+    EXPECT_NE(flying, resting);
+    wait(600ms);
+    EXPECT_EQ(role.spine().getCurrentAnimationName(0), "normal") << "queued behind the launch";
+    look("3-back");
+    wait(800ms);
+    EXPECT_EQ(look("4-faded"), 0u);
+    wait(500ms);
+    EXPECT_THAT(heard, ElementsAre("launch", "leave"));
     EXPECT_EQ(stage.objectCount(), objects);
     EXPECT_EQ(engine.enterFrame.size(), listeners);
 }

@@ -1,10 +1,10 @@
 """The finishing touches that make a heap of bricks a whale, a snail or a tow truck."""
 
 from art.kit.look import flat, toy, tube
-from art.kit.palette import (BLUE, BLUSH, BROWN, CHARCOAL, GLASS, GOLD, GREEN, INK, LIME, ORANGE, PINK, RED, SILVER,
-                             SNOW, STEEL, TANGERINE, VIOLET, WATER, WHITE, YELLOW, darker, lighter)
+from art.kit.palette import (BLUE, BLUSH, BROWN, CHARCOAL, GLASS, GOLD, GREEN, INK, LIME, MOUTH, ORANGE, PINK, RED,
+                             SILVER, SNOW, STEEL, TANGERINE, VIOLET, WATER, WHITE, YELLOW, darker, lighter)
 from art.kit.shapes import box, circle, curve, ellipse, line, path, polar, polygon, rect
-from art.kit.svg import fill, mirrored, place, rotate, stroke
+from art.kit.svg import clip, fill, mirrored, place, rotate, stroke
 from art.parts.registry import Toolbar
 from art.parts.stickers.sticker import stickers
 
@@ -16,7 +16,11 @@ def _toy(shape, colour, *decoration, **options):
 
 
 def side_smile():
-    return fill(ellipse(-52, -14, 24, 17), BLUSH), stroke(path("M-44 -12Q0 42 62 6"), INK, 10)
+    """A laughing mouth seen from the side, with a dimple and a rosy cheek behind it, for the front of an animal."""
+    mouth = path("M-40 -14Q8 10 64 -8C60 30 0 46 -40 -14Z")
+    return (fill(ellipse(-66, -40, 18, 12), BLUSH),
+            clip(mouth, fill(mouth, MOUTH), fill(ellipse(20, 30, 30, 15), BLUSH)),
+            stroke(mouth, INK, 8), stroke(path("M-50 -24Q-55 -14 -49 -5"), INK, 6))
 
 
 def nose():

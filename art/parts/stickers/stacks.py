@@ -4,7 +4,7 @@ The game lets the particles out at a fixed point of each picture, so these are d
 """
 
 from art.kit.look import face, flat, matt, toy, tube
-from art.kit.palette import CHARCOAL, GOLD, INK, PINK, RED, TEAL, VIOLET, WHITE, darker
+from art.kit.palette import CHARCOAL, GOLD, INK, PINK, RED, TEAL, VIOLET, WHITE, darker, lighter
 from art.kit.shapes import box, circle, ellipse, path, polygon
 from art.kit.svg import centred, fill, place, scale
 from art.parts.registry import Toolbar
@@ -12,10 +12,13 @@ from art.parts.stickers.sticker import ZOOM, from_picture
 
 
 def chimney():
-    """Its mouth is at (0, -120)."""
-    funnel = polygon([(-56, -98), (56, -98), (30, -24), (30, 96), (-30, 96), (-30, -24)], 8)
-    return (140, 248), (toy(funnel, CHARCOAL, fill(box(0, 6, 80, 26), RED), gloss=(-26, -70)),
-                        toy(box(0, -104, 128, 28, 13), GOLD), toy(box(0, 104, 96, 28, 10), GOLD))
+    """The funnel of a steam engine, flared at the top and saddled on the boiler. Its mouth is at (0, -120)."""
+    crown = polygon([(-62, -110), (62, -110), (26, -40), (26, 80), (-26, 80), (-26, -40)], 8)
+    saddle = path("M-64 116C-64 92 -44 78 -20 78H20C44 78 64 92 64 116Z")
+    rivets = (fill(circle(x, 100, 5), lighter(CHARCOAL, 0.3)) for x in (-40, -14, 14, 40))
+    return (140, 248), (toy(crown, CHARCOAL, fill(box(0, 10, 52, 18), RED), gloss=(-30, -82)),
+                        toy(saddle, CHARCOAL, *rivets, gloss=False),
+                        toy(box(0, -112, 136, 20, 10), GOLD), fill(ellipse(0, -112, 50, 5), INK, 0.6))
 
 
 def teapot():

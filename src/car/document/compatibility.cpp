@@ -1,6 +1,8 @@
 #include "car/document/compatibility.h"
 
 #include <map>
+#include <ranges>
+#include <set>
 
 #include <fmt/core.h>
 
@@ -56,10 +58,14 @@ Table makeTable() {
     return table;
 }
 
-std::optional<std::string> lookUp(std::string_view name) {
+const Table& table() {
     static const Table table = makeTable();
-    const auto row = table.find(name);
-    return row == table.end() ? std::nullopt : std::optional(row->second);
+    return table;
+}
+
+std::optional<std::string> lookUp(std::string_view name) {
+    const auto row = table().find(name);
+    return row == table().end() ? std::nullopt : std::optional(row->second);
 }
 
 }  // namespace
@@ -71,6 +77,12 @@ std::optional<std::string> getRealName(std::string_view name) {
 
     const auto white = lookUp(withColor(name, "white"));
     return white ? std::optional(withColor(*white, fieldOf(name, 3))) : std::nullopt;
+}
+
+std::vector<std::string> realNames() {
+    std::set<std::string> names{std::string(fallbackWheel)};
+    for (const auto& name : table() | std::views::values) names.insert(name);
+    return {names.begin(), names.end()};
 }
 
 std::vector<PartRecord> compatibleWithOlderVersion(const std::vector<PartRecord>& parts) {

@@ -1,6 +1,9 @@
 #include "runtime/render/gpu.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <span>
 
 #include <GLES3/gl3.h>
 
@@ -108,9 +111,8 @@ Gpu::Gpu() {
 
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
-    glGenBuffers(2, buffers_.data());
-    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+    glGenBuffers(1, &buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     describeAttribute(Program::Position, 2, GL_FLOAT, offsetof(Vertex, x));
     describeAttribute(Program::TexCoord, 2, GL_FLOAT, offsetof(Vertex, u));
     describeAttribute(Program::Tint, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
@@ -125,7 +127,7 @@ Gpu::Gpu() {
 
 Gpu::~Gpu() {
     glDeleteSamplers(4, samplers_.data());
-    glDeleteBuffers(2, buffers_.data());
+    glDeleteBuffers(1, &buffer_);
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
@@ -162,20 +164,26 @@ void Gpu::setState(const State& state) {
 
 void Gpu::flush() {
     if (batches_.empty()) return;
-    const auto stream = [](GLenum buffer, const auto& items) {
-        glBufferData(buffer, std::ssize(std::as_bytes(std::span(items))), items.data(), GL_STREAM_DRAW);
-    };
+    // Mesa's software renderer fills whole rectangles at once, but only those of unindexed triangles.
+    unfolded_.clear();
+    unfolded_.reserve(corners_.size());
+    for (const uint32_t corner : corners_) unfolded_.push_back(vertices_[corner]);
     glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
-    stream(GL_ARRAY_BUFFER, vertices_);
-    stream(GL_ELEMENT_ARRAY_BUFFER, corners_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(unfolded_))), unfolded_.data(), GL_STREAM_DRAW);
 
+    // Most pictures are drawn as they are, and the multiplication is a good part of a pixel's cost in software.
+    const auto isWhite = [](const Vertex& vertex) { return vertex.color == Pixel{255, 255, 255, 255}; };
+    std::optional<State> applied;
     for (size_t i = 0; i < batches_.size(); ++i) {
-        apply(batches_[i].state, i > 0 ? &batches_[i - 1].state : nullptr);
         const size_t first = batches_[i].firstCorner;
         const size_t end = i + 1 < batches_.size() ? batches_[i + 1].firstCorner : corners_.size();
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
-                       atOffset(first * sizeof(uint32_t)));
+        State state = batches_[i].state;
+        const auto corners = std::span(unfolded_).subspan(first, end - first);
+        if (state.untinted && std::ranges::all_of(corners, isWhite)) state.program = state.untinted;
+        apply(state, applied ? &*applied : nullptr);
+        applied = state;
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
     }
     glDisable(GL_SCISSOR_TEST);
     drawCalls_ += std::ssize(batches_);

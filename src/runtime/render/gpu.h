@@ -67,6 +67,8 @@ public:
     /// All that triangles must have in common to share a draw call.
     struct State {
         const Program* program = nullptr;
+        /// The same without the tint, for a batch whose every tint is white. Optional.
+        const Program* untinted = nullptr;
         std::array<const GpuImage*, 2> inputs{};
         bool isTiled = false;
         BlendMode blendMode;
@@ -112,10 +114,11 @@ private:
 
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> corners_;
+    std::vector<Vertex> unfolded_;  ///< one for each corner, as drawn
     std::vector<Batch> batches_;
     PixelSize targetSize_;
     unsigned vertexArray_ = 0;
-    std::array<unsigned, 2> buffers_{};
+    unsigned buffer_ = 0;
     std::array<unsigned, 4> samplers_{};
     int maxSide_ = 0;
     size_t textureMemory_ = 0;

@@ -15,9 +15,12 @@ constexpr double largeFigure = 128;
 constexpr Bounds targetSquare{-1, -1, 1, 1};
 constexpr Bounds unitSquare{0, 0, 1, 1};
 
-std::unique_ptr<Program> builtIn(const std::string& fragment, std::string vertex = {}) {
-    return Program::compile({.vertex = std::move(vertex)}, fragment).value();
+std::unique_ptr<Program> builtIn(const std::string& fragment, std::string vertex = {},
+                                 Program::Tinting tinting = Program::Tinting::Tinted) {
+    return Program::compile({.vertex = std::move(vertex)}, fragment, tinting).value();
 }
+
+constexpr std::string_view texturedShade = "vec4 shade(vec2 uv) { return texture(input0, uv); }";
 
 /// Shows input1, a layer, as strongly as input0 is bright. The parameters scale and move the target onto the layer.
 std::unique_ptr<Program> maskingProgram() {
@@ -46,7 +49,8 @@ Painter::Painter(const Clock& clock, double pixelsPerUnit)
     : clock_(clock),
       pixelsPerUnit_(pixelsPerUnit),
       plain_(builtIn("vec4 shade(vec2 uv) { return vec4(1.0); }")),
-      textured_(builtIn("vec4 shade(vec2 uv) { return texture(input0, uv); }")),
+      textured_(builtIn(std::string(texturedShade))),
+      untinted_(builtIn(std::string(texturedShade), {}, Program::Tinting::Untinted)),
       masking_(maskingProgram()),
       white_(gpu_, Bitmap({1, 1}, toPixel(Color::white()))) {}
 
@@ -127,6 +131,7 @@ void Painter::fillPlain(const Figure& figure, const Placement& placement, const 
                           paint.color.a * placement.alpha >= 1 && paint.blendMode == BlendMode::normal();
     const bool skipsBlending = isOpaque && figure.thickness() * placement.zoom() >= largeFigure;
     emit({.program = image ? textured_.get() : plain_.get(),
+          .untinted = image ? untinted_.get() : nullptr,
           .inputs = {image},
           .isTiled = paint.isTiled,
           .blendMode = skipsBlending ? BlendMode::replace() : paint.blendMode},

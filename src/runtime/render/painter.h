@@ -75,6 +75,7 @@ private:
     Tessellator tessellator_{gpu_};
     std::unique_ptr<Program> plain_;
     std::unique_ptr<Program> textured_;
+    std::unique_ptr<Program> untinted_;  ///< for pictures whose tint is white
     std::unique_ptr<Program> masking_;
     std::map<const std::string*, Result<std::unique_ptr<Program>>> effectPrograms_;
     GpuImage white_;

@@ -42,7 +42,8 @@ std::string vertexSource(const EffectDefinition& effect) {
 
 // The `max` changes no pixel. It keeps Mesa 22's software renderer off its shortcut for shaders that only multiply,
 // which mixes up their inputs.
-std::string fragmentSource(const EffectDefinition& effect, const std::string& fragment) {
+std::string fragmentSource(const EffectDefinition& effect, const std::string& fragment, Program::Tinting tinting) {
+    const bool isTinted = tinting == Program::Tinting::Tinted;
     return fmt::format(R"({}
         in vec2 texCoord;
         in vec4 colorScale;
@@ -50,9 +51,10 @@ std::string fragmentSource(const EffectDefinition& effect, const std::string& fr
         {}
         void main() {{
             nameParameters();
-            finalColor = max(shade(texCoord) * colorScale, 0.0);
+            finalColor = {};
         }})",
-                       commonSource(effect), fragment);
+                       commonSource(effect), fragment,
+                       isTinted ? "max(shade(texCoord) * colorScale, 0.0)" : "shade(texCoord)");
 }
 
 /// Shaders and programs report alike, through functions of their own.
@@ -67,10 +69,11 @@ Status outcomeOf(GLuint object, GLenum question, decltype(glGetShaderiv) ask, de
 
 }  // namespace
 
-Result<std::unique_ptr<Program>> Program::compile(const EffectDefinition& effect, const std::string& fragment) {
+Result<std::unique_ptr<Program>> Program::compile(const EffectDefinition& effect, const std::string& fragment,
+                                                  Tinting tinting) {
     std::unique_ptr<Program> program(new Program);
     Status status = program->attach(GL_VERTEX_SHADER, vertexSource(effect));
-    if (status) status = program->attach(GL_FRAGMENT_SHADER, fragmentSource(effect, fragment));
+    if (status) status = program->attach(GL_FRAGMENT_SHADER, fragmentSource(effect, fragment, tinting));
     if (status) status = program->link();
     if (!status) return failure("cannot compile the effect {}: {}", effect.name, status.error().reason);
     return program;

@@ -22,8 +22,12 @@ public:
         friend bool operator==(const Uniforms&, const Uniforms&) = default;
     };
 
+    /// Whether the shade is multiplied by the vertices' tint. Leaving that out pays where every tint is white.
+    enum class Tinting { Tinted, Untinted };
+
     /// `fragment` is one of the effect's passes. Fails with what the compiler says.
-    static Result<std::unique_ptr<Program>> compile(const EffectDefinition& effect, const std::string& fragment);
+    static Result<std::unique_ptr<Program>> compile(const EffectDefinition& effect, const std::string& fragment,
+                                                    Tinting tinting = Tinting::Tinted);
 
     ~Program();
     Program(const Program&) = delete;

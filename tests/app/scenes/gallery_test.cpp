@@ -128,10 +128,16 @@ TEST_F(Gallery, ARaceAndTheWayBackKeepThePage) {
     EXPECT_THAT(cards(), ElementsAre("a"));
 }
 
-TEST_F(Gallery, EditingOpensTheCarAsAFreeBuild) {
-    saveCars({"a"});
-    ASSERT_TRUE(play(std::string(open) + "tap @thumb\nwait 300\ntap @ui2-editor\n" + settle));
-    EXPECT_THAT(sceneParams<DrawParams>(), testing::FieldsAre(1, "free", "data/a/data.json", 1));
+TEST_F(Gallery, EditingOpensTheCarAsAFreeBuildThatGoesBackToThePage) {
+    saveCars({"a", "b", "c", "d", "e"});
+    ASSERT_TRUE(
+        play("open gallery pageNo=2\nwait 1600\ntap @thumb\nwait 300\ntap @ui2-editor\n" + std::string(settle)));
+    EXPECT_THAT(sceneParams<DrawParams>(), testing::FieldsAre(2, "free", "data/a/data.json", 1));
+
+    ASSERT_TRUE(play("wait 1000\ntap @ui1-shou\nwait 700\ntap @ui2-back-1\nuntil scene app.ui.scene_gallery\n" +
+                     std::string(settle)));
+    EXPECT_THAT(cards(), ElementsAre("a"));
+    EXPECT_THAT(listed(), ElementsAre("a", "b", "c", "d", "e"));
 }
 
 TEST_F(Gallery, OutlastsRandomFingers) {

@@ -1,3 +1,4 @@
+#include "car/courses/course.h"
 #include "runtime/display/shapes.h"
 #include "track_test.h"
 
@@ -76,6 +77,20 @@ TEST_F(DrivingTest, ATapRightsLongTallAndSmallCars) {
         tap(other.getBody().localToContent());
         wait(2s);
         EXPECT_LT(tiltOf(other), 3) << key;
+        other.removeSelf();
+    }
+}
+
+TEST_F(DrivingTest, EveryCourseCarOnItsRoofIsRightedByTwoTapsAtMost) {
+    for (const Course& course : courseInfo()) {
+        Car& other = park(course.key, 3000);
+        overturn(other, 180);
+        wait(2s);
+        for (int taps = 0; taps < 2 && tiltOf(other) > 3; ++taps) {
+            tap(other.getBody().localToContent());
+            wait(2s);
+        }
+        EXPECT_LT(tiltOf(other), 3) << "course " << course.key;
         other.removeSelf();
     }
 }

@@ -29,11 +29,28 @@ TEST_F(BakedSounds, EveryOneDecodesIsHeardAndDoesNotClip) {
     EXPECT_GT(count, 0);
 }
 
+/// Beats at a tempo.
+constexpr Seconds beats(int count, int perMinute) {
+    return count * 60.0s / perMinute;
+}
+
 TEST_F(BakedSounds, LoopsKeepTheirLengthAndJoinWithoutAClick) {
-    const std::map<std::string, Seconds> loops{{"bg.mp3", 96 * 60.0s / 112}, {"drive.wav", 2s}, {"light2.mp3", 1.4s}};
+    const std::map<std::string, Seconds> tunes{
+        {"bg.mp3", beats(96, 112)},
+        {"levels/bg_normal.mp3", beats(64, 124)},
+        {"levels/bg_snow.mp3", beats(72, 132)},
+        {"levels/bg_cave.mp3", beats(64, 100)},
+        {"levels/bg_end.mp3", beats(64, 120)},
+    };
+    std::map<std::string, Seconds> loops{{"drive.wav", 2s}, {"light2.mp3", 1.4s}};
+    loops.insert(tunes.begin(), tunes.end());
     for (const auto& [name, length] : loops) {
         const SharedSound sound = *audio.loadSound(name);
-        EXPECT_NEAR(Seconds(sound->duration()).count(), length.count(), 1e-4) << name << " kept the encoder's padding";
+        const Seconds duration = sound->duration();
+        EXPECT_NEAR(duration.count(), length.count(), 1e-4) << name << " kept the encoder's padding";
+        if (tunes.contains(name)) {
+            EXPECT_GE(duration, 30s) << name << " is too short a tune";
+        }
         const auto samples = sound->samples();
         const int expected = 2 * samples.back() - samples[samples.size() - 2];
         EXPECT_LT(std::abs(samples.front() - expected) / fullScale, 0.005) << name;

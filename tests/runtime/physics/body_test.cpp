@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "runtime/physics/physics_test.h"
 
 namespace tw::test {
@@ -162,9 +164,12 @@ TEST_F(BodyTest, OneSceneRunTwiceEndsTheSameToTheBit) {
             previous = &crate;
         }
         wait(5s);
-        std::vector<double> state;
-        for (const auto* object : level.children())
-            state.insert(state.end(), {object->x(), object->y(), object->rotation()});
+        std::vector<uint64_t> state;
+        for (const auto* object : level.children()) {
+            const Vec2 speed = bodyOf(*object)->linearVelocity();
+            for (const double value : {object->x(), object->y(), object->rotation(), speed.x, speed.y})
+                state.push_back(std::bit_cast<uint64_t>(value));
+        }
         level.removeChildren();
         physics.stop();
         return state;
