@@ -1,4 +1,5 @@
 #include "app/editor_play.h"
+#include "driver/sight.h"
 #include "support/crowded_car.h"
 #include "support/scratch_files.h"
 
@@ -269,6 +270,42 @@ TEST_F(FreePlay, AWheelGrownPastTheScreenVanishes) {
     ASSERT_TRUE(play("drag @scaleButton.png 1800,2340\nwait 400"));
     EXPECT_THAT(parts(), IsEmpty());
     EXPECT_FALSE(shows("scaleButton"));
+}
+
+TEST_F(FreePlay, TheLastBrickAndWindowComeToRestBeforeTheColoursOnEveryScreen) {
+    for (const PixelSize size : {PixelSize{768, 1024}, {540, 1170}, {1280, 800}}) {
+        options.game.size = size;
+        restart();
+        ASSERT_TRUE(openNew());
+        const Screen& screen = driver().game().app()->screen;
+        const auto sightings = [&] { return driver::look(engine().stage); };
+        const auto boxOf = [&](std::string_view name) {
+            for (const auto& seen : sightings()) {
+                if (seen.name.find(name) != std::string::npos) return seen.box;
+            }
+            ADD_FAILURE() << "no " << name;
+            return Bounds{};
+        };
+        const Bounds strip = boxOf("layout/ui1.png");
+        const Bounds colours = boxOf("color-di2");
+
+        for (const char* tab : {"ka-icon-1", "ka-icon-4"}) {
+            std::string toTheEnd = fmt::format("tap @{}\nwait 1000\n", tab);
+            const double y = strip.center().y;
+            for (int fling = 0; fling < 5; ++fling) {
+                toTheEnd +=
+                    fmt::format("drag {} {} 300\nwait 300\n", at({screen.R - 300, y}), at({screen.L - 2000, y}));
+            }
+            ASSERT_TRUE(play(toTheEnd + "wait 2000"));
+
+            double lastEdge = screen.L;
+            for (const auto& seen : sightings()) {
+                const bool isIcon = seen.name.find('/') == std::string::npos && strip.contains(seen.box.center());
+                if (isIcon) lastEdge = std::max(lastEdge, seen.box.xMax);
+            }
+            EXPECT_LT(lastEdge, colours.xMin) << tab << " at " << size.width << "x" << size.height;
+        }
+    }
 }
 
 TEST_F(FreePlay, TheControlsComeBackWhereverAFingerOnTheBoardEnds) {

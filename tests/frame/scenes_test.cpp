@@ -56,6 +56,20 @@ TEST_F(Scenes, NothingOfASceneRunsOnceItStartsToHide) {
     EXPECT_FALSE(busy.hasView());
 }
 
+TEST_F(Scenes, ASheetThatOnlyTheLeftSceneShowedIsFreed) {
+    openBusy("1.xml");
+    const std::string hand = image("/sprite/hand.png");
+    const std::weak_ptr<const ImageSheet> sheet = app.images.getSheet(hand);
+    const std::weak_ptr<Texture> texture = sheet.lock()->texture();
+    app.images.createSingleImageFromSheet(engine.scenes.current()->view(), "3", hand);
+
+    app.scenes.gotoScene(SceneInfo::home());
+    wait(1s);
+    EXPECT_TRUE(sheet.expired());
+    // Its pixels wait a few seconds, for a scene that shows them again.
+    EXPECT_EQ(app.images.getSheet(hand)->texture(), texture.lock());
+}
+
 TEST_F(Scenes, ASceneThatReopensItselfStartsAfreshWithTheNewParameters) {
     BusyScene& first = openBusy("1.xml");
     EXPECT_EQ(&openBusy("2.xml"), &first);

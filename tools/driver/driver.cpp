@@ -93,8 +93,12 @@ void Driver::frame(const Callback& act) {
         if (act) act();
         engine_.step();
     });
+    // As in a window, where a still screen is not drawn again.
+    const bool drawing = render_ && engine_.stage.needsRedraw();
+    const Milliseconds render = drawing ? timeOf([&] { engine_.draw(), engine_.window.present(); }) : 0ms;
     updates_.add(update);
-    if (render_) renders_.add(timeOf([&] { engine_.draw(), engine_.window.present(); }));
+    if (drawing) renders_.add(render);
+    frames_.add(update + render);
     // A server answers in real time, and the game's own time-outs must not run ahead of it.
     if (engine_.http.busy()) engine_.http.waitForActivity(std::max(stepTime - update, Milliseconds{0}));
     throwIfUnhandled();
@@ -218,14 +222,20 @@ void Driver::run(const Escape&) {
 void Driver::run(const Stats&) {
     const Samples updates = std::exchange(updates_, {});
     const Samples renders = std::exchange(renders_, {});
+    const Samples frames = std::exchange(frames_, {});
     print(out_, {{"scene", engine_.scenes.currentName()},
                  {"frames", updates.count()},
                  {"update_ms_p50", rounded(updates.percentile(50).count())},
                  {"update_ms_p99", rounded(updates.percentile(99).count())},
                  {"update_ms_max", rounded(updates.percentile(100).count())},
+                 {"frames_drawn", renders.count()},
                  {"render_ms_p50", rounded(renders.percentile(50).count())},
                  {"render_ms_p99", rounded(renders.percentile(99).count())},
+                 {"frame_ms_p50", rounded(frames.percentile(50).count())},
+                 {"frame_ms_max", rounded(frames.percentile(100).count())},
+                 {"frame_ms_total", rounded(frames.total().count())},
                  {"display_objects", engine_.stage.objectCount()},
+                 {"draw_calls", engine_.graphics.drawCalls()},  // of the last frame drawn
                  {"texture_mb", rounded(static_cast<double>(engine_.graphics.textureMemory()) / megabyte)},
                  {"rss_mb", rounded(static_cast<double>(residentMemory()) / megabyte)}});
 }

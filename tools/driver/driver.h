@@ -19,7 +19,7 @@ public:
     struct Options {
         app::Options game;
         uint64_t seed = 1;
-        bool render = false;  ///< draw every frame, not only for shots
+        bool render = false;  ///< draw each frame in which the screen changed, not only for shots
         /// Where the assets are, when that is not beside the program.
         std::optional<std::filesystem::path> resources;
     };
@@ -67,6 +67,7 @@ private:
     std::map<Input::Finger, Vec2> fingers_;
     Samples updates_;
     Samples renders_;
+    Samples frames_;  ///< update and render together
 };
 
 }  // namespace tw::driver

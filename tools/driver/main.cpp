@@ -61,7 +61,7 @@ int run(std::span<const std::string_view> arguments) {
             "Plays the game by script, with no window. The commands are in docs/driver.md.\n\n"
             "usage: tumblewheels-drive [options] SCRIPT    (- for standard input)\n"
             "  --seed N         the seed of all chance (1)\n"
-            "  --render         draw every frame\n{}",
+            "  --render         draw, as a window would\n{}",
             app::optionsHelp());
     } else if (invocation->options.game.version) {
         fmt::print("Tumblewheels {}\n", gameVersion());

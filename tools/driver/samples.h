@@ -32,6 +32,12 @@ public:
         return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
     }
 
+    Milliseconds total() const {
+        Milliseconds sum{0};
+        for (const Milliseconds time : times_) sum += time;
+        return sum;
+    }
+
 private:
     std::vector<Milliseconds> times_;
 };

@@ -2,18 +2,26 @@
 
 #include "car/grids/base_grid.h"
 #include "car/parts/config.h"
+#include "runtime/display/snapshot.h"
 
 namespace tw::car {
 
-Group& addBoardLines(App& app, Group& parent) {
+DisplayObject& addBoardLines(App& app, Group& parent) {
     constexpr double lineAlpha = 0.1;
     const Screen& screen = app.screen;
     const BaseGrid wholeCells({screen.L, screen.T}, app.service<Config>().halfCell() * Config::subGridNumber);
-    Group& lines = parent.add<Group>();
+
+    // Drawn once into a picture: as shapes, the dashes would be some sixty thousand triangles in every frame.
+    auto& picture = parent.add<Snapshot>(screen.size());
+    picture.setPosition(screen.bounds().center());
+    picture.setCanvasMode(CanvasTexture::Mode::Discard);
+    Group& lines = picture.canvas().add<Group>();
+    lines.setPosition(-picture.position());
     wholeCells.debugDraw(lines, screen.size());
     wholeCells.debugDrawSubGrid(lines, screen.size());
     lines.setAlpha(lineAlpha);
-    return lines;
+    picture.invalidateCanvas();
+    return picture;
 }
 
 }  // namespace tw::car

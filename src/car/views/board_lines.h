@@ -5,6 +5,6 @@
 namespace tw::car {
 
 /// The faint squares of the editor's board, over the whole safe area.
-Group& addBoardLines(App& app, Group& parent);
+DisplayObject& addBoardLines(App& app, Group& parent);
 
 }  // namespace tw::car

@@ -36,6 +36,8 @@ BlockToolbar::BlockToolbar(Parent parent, Workbench& bench, Rules& rules, Page& 
           {.layouts = {"1", "2", "3", "4"}, .icons = SelectPanel::Icons::Blocks, .freshScale = freshWheelScale}),
       colorPanel_(addColorPanel(*this, bench)),
       colorDrawer_(colorPanel_, bench.transMgr, {colorPanel_.width(), 0}) {
+    // The colours stand over the right end of the strip, so its last part must come to rest before them.
+    for (const int colored : {Bricks, Windows}) list(colored).getPadding().after += colorPanel_.width();
     colorPanel_.attachSelect([this](std::string_view color) { selectColor(color); });
     colorPanel_.randomInitColor();
     colorDrawer_.startHidden();

@@ -53,6 +53,7 @@ protected:
     /// Whether it is the toolbar in use, even if its strip is down for a change of list.
     bool isUp() const { return isUp_; }
     PartList& partList(int id) const;
+    ui::DragableScrollView& list(int id) const { return *lists_.at(id - 1); }
 
     SelectPanel& selectPanel_;
     const Drawer selectDrawer_;

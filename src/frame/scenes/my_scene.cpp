@@ -31,6 +31,9 @@ void MyScene::hide(ScenePhase phase) {
 void MyScene::destroy() {
     stopEverything();
     onDestroy();
+    // Or every sheet that any scene showed would keep its pixels for the whole run: the editor alone has a sheet of
+    // bricks for each colour. The next scene's images hold their own.
+    app.images.clearLazyLoadedImageSheet();
     app.log.debug("APP:on every scene destroy");
 }
 

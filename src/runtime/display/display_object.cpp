@@ -63,6 +63,17 @@ void DisplayObject::moved() {
 }
 
 void DisplayObject::changed() const {
+    if (isShown() && ancestorsShown()) invalidateStage();
+}
+
+bool DisplayObject::ancestorsShown() const {
+    for (const DisplayObject* ancestor = parent_; ancestor; ancestor = ancestor->parent_) {
+        if (!ancestor->isShown()) return false;
+    }
+    return true;
+}
+
+void DisplayObject::invalidateStage() const {
     stage_->invalidate();
 }
 
@@ -138,10 +149,10 @@ void DisplayObject::detachAll() {
 }
 
 void DisplayObject::leaveParent() {
+    changed();
     auto& siblings = std::exchange(parent_, nullptr)->children_;
     // Groups are emptied from the back.
     siblings.erase(std::ranges::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
-    changed();
 }
 
 void DisplayObject::removeListeners() {

@@ -74,9 +74,9 @@ public:
     void setAnchor(Vec2 anchor) { update(anchor_, anchor); }
 
     double alpha() const { return alpha_; }
-    void setAlpha(double alpha) { update(alpha_, std::clamp(alpha, 0.0, 1.0)); }
+    void setAlpha(double alpha) { updateShowing(alpha_, std::clamp(alpha, 0.0, 1.0)); }
     bool isVisible() const { return visible_; }
-    void setVisible(bool visible) { update(visible_, visible); }
+    void setVisible(bool visible) { updateShowing(visible_, visible); }
     /// Visible and not wholly transparent, whatever its ancestors are.
     bool isShown() const { return visible_ && alpha_ > 0; }
     /// Whether it takes touches even while it is not shown.
@@ -155,7 +155,8 @@ protected:
     /// Draws what it shows, in its own coordinates.
     virtual void drawWith(Painter&, const Placement&) const {}
 
-    /// Tells the stage that the picture has to be drawn again.
+    /// Tells the stage that the picture has to be drawn again, unless the object or an ancestor is hidden, so that
+    /// what goes on out of sight costs no frame.
     void changed() const;
 
     template <typename Value>
@@ -181,6 +182,15 @@ private:
     void detachAll();
     void leaveParent();
     void moved();
+    /// Whether the object shows at all; the stage is told even when it stops showing.
+    template <typename Value>
+    void updateShowing(Value& field, const Value& value) {
+        if (field == value) return;
+        field = value;
+        if (ancestorsShown()) invalidateStage();
+    }
+    bool ancestorsShown() const;
+    void invalidateStage() const;
 
     Stage* stage_;
     Group* parent_ = nullptr;

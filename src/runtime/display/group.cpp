@@ -23,6 +23,7 @@ void Group::insert(size_t index, DisplayObject& object) {
     object.leaveParent();
     children_.insert(children_.begin() + static_cast<ptrdiff_t>(std::min(index, children_.size())), &object);
     object.parent_ = this;
+    object.changed();
 }
 
 std::optional<size_t> Group::indexOf(const DisplayObject& object) const {

@@ -17,7 +17,8 @@ namespace {
 constexpr PixelSize fallbackSize{768, 1024};
 
 /// Mesa's software renderer takes and frees large blocks for every batch. Left alone, the allocator hands them back
-/// to the kernel each time, which makes a frame several times slower.
+/// to the kernel each time, which makes a frame several times slower. The graphics give it back after a change of
+/// scene.
 void keepFreedMemory() {
     constexpr int megabyte = 1 << 20;
     mallopt(M_TRIM_THRESHOLD, 32 * megabyte);

@@ -1,5 +1,7 @@
 #include "runtime/render/graphics.h"
 
+#include <malloc.h>
+
 #include "runtime/display/stage.h"
 #include "runtime/render/font.h"
 #include "runtime/render/outline.h"
@@ -123,7 +125,10 @@ size_t Graphics::textureMemory() const {
 }
 
 void Graphics::update() {
-    if (clock_.frame() % stepsBetweenSweeps == 0) textures_.age(stepsBetweenSweeps * stepTime, unusedTextureLife);
+    if (clock_.frame() % stepsBetweenSweeps != 0) return;
+    // The allocator keeps what is freed, for the sake of drawing (see the window). A few seconds after a change of
+    // scene, when the old scene's pictures go, is the time to give back what the old scene held.
+    if (textures_.age(stepsBetweenSweeps * stepTime, unusedTextureLife) > 0) malloc_trim(0);
 }
 
 Result<std::vector<Vec2>> Graphics::outlineOf(const FilePath& file, double coarseness) {

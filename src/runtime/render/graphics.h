@@ -71,7 +71,8 @@ public:
 
     /// In bytes.
     size_t textureMemory() const;
-    /// To be called every step: frees the textures that nobody has held for a few seconds.
+    /// To be called every step: frees the textures that nobody has held for a few seconds, and then hands the memory
+    /// that lies free back to the system.
     void update();
     void releaseUnusedTextures() { textures_.age({}, {}); }
 

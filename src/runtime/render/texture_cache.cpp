@@ -81,13 +81,17 @@ Result<PixelSize> TextureCache::measure(const FilePath& file) const {
     return measurePng(header);
 }
 
-void TextureCache::age(Milliseconds time, Milliseconds grace) {
+int TextureCache::age(Milliseconds time, Milliseconds grace) {
+    int dropped = 0;
     for (auto each = entries_.begin(); each != entries_.end();) {
         Entry& entry = each->second;
         const bool isUnused = entry.texture.use_count() == 1;
         entry.unusedFor = isUnused ? entry.unusedFor + time : Milliseconds{};
-        each = isUnused && entry.unusedFor >= grace ? entries_.erase(each) : std::next(each);
+        const bool drops = isUnused && entry.unusedFor >= grace;
+        dropped += drops ? 1 : 0;
+        each = drops ? entries_.erase(each) : std::next(each);
     }
+    return dropped;
 }
 
 }  // namespace tw::inline runtime

@@ -18,8 +18,9 @@ public:
     std::string_view variantSuffix() const;
     Result<std::shared_ptr<LazyTexture>> load(const FilePath& file);
 
-    /// Counts `time` against the textures that nobody holds, and drops those that have had `grace` of it.
-    void age(Milliseconds time, Milliseconds grace);
+    /// Counts `time` against the textures that nobody holds, and drops those that have had `grace` of it. Answers
+    /// how many it dropped.
+    int age(Milliseconds time, Milliseconds grace);
 
 private:
     struct Entry {

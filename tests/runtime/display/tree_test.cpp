@@ -32,6 +32,30 @@ TEST_F(DisplayTree, BoundsFollowEveryAncestorAndCountHiddenChildren) {
     EXPECT_THAT(box.contentToLocal({80, 140}), IsAt(20, 10));
 }
 
+TEST_F(DisplayTree, OnlyWhatShowsAsksForAFrame) {
+    auto& shown = stage.add<Group>();
+    auto& hidden = shown.add<Group>();
+    auto& inside = hidden.add<TouchArea>(Size{10, 10});
+    auto& moving = hidden.add<TouchArea>(Size{10, 10});
+    hidden.setVisible(false);
+    const auto asksForFrame = [&](const Callback& change) {
+        stage.markDrawn();
+        change();
+        return stage.needsRedraw();
+    };
+
+    EXPECT_FALSE(asksForFrame([&] { inside.setPosition({5, 5}), inside.setScale(2), inside.setAlpha(0.5); }));
+    EXPECT_FALSE(asksForFrame([&] { inside.removeSelf(); }));
+    EXPECT_TRUE(asksForFrame([&] { shown.insert(0, moving); }));
+    EXPECT_TRUE(asksForFrame([&] { hidden.insert(0, moving); }));
+    EXPECT_TRUE(asksForFrame([&] { shown.setX(1); }));
+    EXPECT_TRUE(asksForFrame([&] { hidden.setVisible(true); }));
+    EXPECT_TRUE(asksForFrame([&] { hidden.setAlpha(0); }));
+    EXPECT_FALSE(asksForFrame([&] { hidden.setRotation(10); }));
+    EXPECT_TRUE(asksForFrame([&] { hidden.setAlpha(1); }));
+    EXPECT_TRUE(asksForFrame([&] { hidden.setRotation(20); }));
+}
+
 TEST_F(DisplayTree, InsertingReordersAndRefusesCycles) {
     auto& group = stage.add<Group>();
     auto& a = group.add<Group>();

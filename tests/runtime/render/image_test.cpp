@@ -1,5 +1,6 @@
 #include "render_test.h"
 #include "runtime/display/sprite.h"
+#include "runtime/host/device.h"
 #include "runtime/render/outline.h"
 
 namespace tw::test {
@@ -64,6 +65,30 @@ TEST_F(Images, AreSharedLoadedLateAndFreedWhenUnused) {
 
     const auto held = graphics.preload(file).value();
     EXPECT_EQ(graphics.textureMemory(), idle + 40 * 40 * 4);
+}
+
+TEST_F(Images, GiveBackWhatTheirSceneFreedWhenTheyAreFreed) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer keeps freed memory for itself";
+#endif
+#endif
+    auto& image = stage.add<ImageRect>(resource("a.png", quarters()));
+    shot();
+    // What a scene leaves behind as it goes: many small blocks, fewer than the allocator keeps by itself.
+    constexpr size_t block = 1000;
+    constexpr size_t megabyte = 1 << 20;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (size_t i = 0; i < 24 * megabyte / block; ++i) {
+        blocks.emplace_back(new char[block]);
+        std::fill_n(blocks.back().get(), block, 1);
+    }
+    blocks.clear();
+    const size_t held = residentMemory();
+
+    image.removeSelf();
+    wait(10s);
+    EXPECT_LT(residentMemory(), held - 16 * megabyte);
 }
 
 TEST_F(Images, OfADocumentShowWhatTheFileHeldWhenTheyWereMade) {

@@ -1,12 +1,19 @@
 // Times the runtime against the least that could do the same work. Arguments name the rows to run; none runs all.
 // Exit code 1 when a row passes its limit. Only the optimised build gives figures that mean anything.
+//
+// For tools/bench, which measures the whole game, it also draws the floor alone (`floor [--headless] FRAMES`) and
+// writes a car of 150 parts (`crowded-car FILE`).
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
 
 #include <unistd.h>
 
 #include "benchmark.h"
+#include "car/document/car_document.h"
+#include "floor.h"
+#include "support/crowded_car.h"
 
 namespace tw::bench {
 namespace {
@@ -66,7 +73,7 @@ bool runRow(const Row& row, const std::filesystem::path& data) {
     return ratio <= row.limit;
 }
 
-int run(const std::vector<std::string_view>& names) {
+int runRows(const std::vector<std::string_view>& names) {
     for (const std::string_view name : names) {
         require(std::ranges::count(rows, name, &Row::name), "there is no benchmark {}", name);
     }
@@ -80,12 +87,34 @@ int run(const std::vector<std::string_view>& names) {
     return withinLimits ? 0 : 1;
 }
 
+int drawFloor(std::span<const std::string_view> arguments) {
+    const bool headless = arguments.size() == 2 && arguments[0] == "--headless";
+    require(arguments.size() == (headless ? 2 : 1), "usage: floor [--headless] FRAMES");
+    const FloorFigures figures = runFloor(headless, std::stoi(std::string(arguments.back())));
+    fmt::print(R"({{"first_frame": {:.6f}, "rss_mb": {:.1f}, "frame_ms": {:.3f}}})"
+               "\n",
+               figures.firstFrame, figures.residentMb, figures.frameMs);
+    return 0;
+}
+
+int writeCrowdedCar(std::span<const std::string_view> arguments) {
+    require(arguments.size() == 1, "usage: crowded-car FILE");
+    std::ofstream(std::string(arguments[0])) << car::encodeCarDocument(test::crowdedCar());
+    return 0;
+}
+
+int run(std::span<const std::string_view> arguments) {
+    if (!arguments.empty() && arguments[0] == "floor") return drawFloor(arguments.subspan(1));
+    if (!arguments.empty() && arguments[0] == "crowded-car") return writeCrowdedCar(arguments.subspan(1));
+    return runRows({arguments.begin(), arguments.end()});
+}
+
 }  // namespace
 }  // namespace tw::bench
 
 int main(int count, char** arguments) {
     try {
-        return tw::bench::run({arguments + 1, arguments + count});
+        return tw::bench::run(std::vector<std::string_view>(arguments + 1, arguments + count));
     } catch (const std::exception& error) {
         tw::printLine("{}", error.what());
         return 2;

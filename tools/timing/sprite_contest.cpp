@@ -2,28 +2,11 @@
 
 #include "bare_gl.h"
 #include "benchmark.h"
+#include "floor_picture.h"
 #include "runtime/display/image_rect.h"
 
 namespace tw::bench {
 namespace {
-
-constexpr int layerCount = 3;
-constexpr int spriteCount = 500;
-constexpr PixelSize spritePixels{48, 48};
-
-/// A translucent blob that fades towards its edge.
-Bitmap blob(PixelSize size, int shade) {
-    Bitmap bitmap(size);
-    for (int y = 0; y < size.height; ++y) {
-        for (int x = 0; x < size.width; ++x) {
-            const double fromCentre = Vec2{2.0 * x / size.width - 1, 2.0 * y / size.height - 1}.length();
-            bitmap.at(x, y) = {static_cast<uint8_t>(90 * shade), static_cast<uint8_t>(255 * x / size.width),
-                               static_cast<uint8_t>(255 * y / size.height),
-                               static_cast<uint8_t>(250 * std::max(1 - fromCentre, 0.0))};
-        }
-    }
-    return bitmap;
-}
 
 class SpriteContest : public Contest {
 public:
@@ -44,7 +27,8 @@ public:
 
     void runGame(int round) override {
         const Transform toContent = Transform::between(screen_.toBounds(), engine_.viewport.visible());
-        for (int i = 0; i < spriteCount; ++i) sprites_[i].object->setPosition(toContent.apply(placeOf(i, round)));
+        for (int i = 0; i < spriteCount; ++i)
+            sprites_[i].object->setPosition(toContent.apply(spritePlace(screen_, i, round)));
         engine_.step();
         engine_.graphics.draw(engine_.stage, screen_);
         glFinish();
@@ -53,7 +37,7 @@ public:
     void runFloor(int round) override {
         for (const unsigned layer : layers_) bare_.add(layer, screen_.toBounds());
         for (int i = 0; i < spriteCount; ++i) {
-            bare_.add(sprites_[i].bare, Bounds::around(placeOf(i, round), spritePixels.toSize()));
+            bare_.add(sprites_[i].bare, Bounds::around(spritePlace(screen_, i, round), spritePixels.toSize()));
         }
         bare_.finishFrame();
     }
@@ -83,12 +67,6 @@ private:
     Picture load(const Bitmap& bitmap) {
         const Size size = bitmap.size().toSize() * (1 / engine_.viewport.pixelsPerUnit());
         return {makeTexture(bitmap, size), bare_.upload(bitmap)};
-    }
-
-    /// In pixels.
-    Vec2 placeOf(int sprite, int round) const {
-        return {screen_.width * (0.5 + 0.45 * std::sin(1.7 * sprite + 0.02 * round)),
-                screen_.height * (0.5 + 0.45 * std::cos(2.3 * sprite + 0.03 * round))};
     }
 
     Engine& engine_;

@@ -1,0 +1,37 @@
+#include "car/views/board_lines.h"
+
+#include "car/grids/base_grid.h"
+#include "car/parts/config.h"
+#include "runtime/display/group.h"
+#include "support/app_test.h"
+
+namespace tw::car {
+namespace {
+
+using BoardLines = test::AppTest;
+
+// The lines are drawn once into a picture, which must look as the lines themselves do and cost one object.
+TEST_F(BoardLines, AreOnePictureThatLooksLikeTheLines) {
+    const Screen& screen = app.screen;
+    const CaptureOptions whole{.area = screen.bounds(), .background = Color::white()};
+
+    auto& shapes = stage.add<Group>();
+    const BaseGrid cells({screen.L, screen.T}, app.service<Config>().halfCell() * Config::subGridNumber);
+    cells.debugDraw(shapes, screen.size());
+    cells.debugDrawSubGrid(shapes, screen.size());
+    shapes.setAlpha(0.1);
+    const Bitmap drawn = engine.graphics.capture(shapes, whole).value();
+    shapes.removeSelf();
+    stage.collectRemoved();
+
+    const size_t objectsBefore = stage.objectCount();
+    auto& board = stage.add<Group>();
+    addBoardLines(app, board);
+    stage.collectRemoved();
+    EXPECT_EQ(board.numChildren(), 1u);
+    EXPECT_LE(stage.objectCount(), objectsBefore + 4);  // the group, the picture and the picture's two roots
+    EXPECT_EQ(engine.graphics.capture(board, whole).value(), drawn);
+}
+
+}  // namespace
+}  // namespace tw::car
