@@ -71,6 +71,7 @@ FloorFigures runFloor(bool headless, int frames) {
     BareWindow window(headless);
     BareGl bare(screen);
     std::vector<unsigned> layers;
+    layers.reserve(layerCount);
     for (int i = 0; i < layerCount; ++i) layers.push_back(bare.upload(blob(screen, i)));
     const unsigned sprite = bare.upload(blob(spritePixels, 0));
 
