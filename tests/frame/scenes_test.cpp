@@ -64,9 +64,9 @@ TEST_F(Scenes, ASheetThatOnlyTheLeftSceneShowedIsFreed) {
     app.images.createSingleImageFromSheet(engine.scenes.current()->view(), "3", hand);
 
     app.scenes.gotoScene(SceneInfo::home());
-    wait(1s);
+    wait(500ms);
     EXPECT_TRUE(sheet.expired());
-    // Its pixels wait a few seconds, for a scene that shows them again.
+    // Its pixels wait a moment, for a scene that shows them again.
     EXPECT_EQ(app.images.getSheet(hand)->texture(), texture.lock());
 }
 

@@ -11,8 +11,9 @@
 namespace tw::inline runtime {
 namespace {
 
-/// Long enough to carry a picture over a change of scene, or from one blink to the next.
-constexpr Milliseconds unusedTextureLife = 5s;
+/// Long enough to carry a picture over a change of scene, and short enough that the pictures of earlier scenes do not
+/// pile up while a child hurries from scene to scene.
+constexpr Milliseconds unusedTextureLife = 1s;
 constexpr int stepsBetweenSweeps = 30;
 
 }  // namespace
