@@ -3,6 +3,7 @@
 
 #include "app/game.h"
 #include "app/options.h"
+#include "runtime/base/program.h"
 #include "runtime/host/event_loop.h"
 
 namespace tw::app {
@@ -36,10 +37,5 @@ int run(std::span<const std::string_view> arguments) {
 }  // namespace tw::app
 
 int main(int argc, char** argv) {
-    try {
-        return tw::app::run(std::vector<std::string_view>(argv + 1, argv + argc));
-    } catch (const std::exception& error) {
-        tw::printLine("tumblewheels: {}", error.what());
-        return 1;
-    }
+    return tw::runProgram("tumblewheels", argc, argv, tw::app::run);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "runtime/base/program.h"
 
 namespace tw::driver {
 namespace {
@@ -75,10 +76,5 @@ int run(std::span<const std::string_view> arguments) {
 }  // namespace tw::driver
 
 int main(int argc, char** argv) {
-    try {
-        return tw::driver::run(std::vector<std::string_view>(argv + 1, argv + argc));
-    } catch (const std::exception& error) {
-        tw::printLine("tumblewheels-drive: {}", error.what());
-        return 1;
-    }
+    return tw::runProgram("tumblewheels-drive", argc, argv, tw::driver::run);
 }

@@ -13,6 +13,7 @@
 #include "benchmark.h"
 #include "car/document/car_document.h"
 #include "floor.h"
+#include "runtime/base/program.h"
 #include "support/crowded_car.h"
 
 namespace tw::bench {
@@ -112,11 +113,6 @@ int run(std::span<const std::string_view> arguments) {
 }  // namespace
 }  // namespace tw::bench
 
-int main(int count, char** arguments) {
-    try {
-        return tw::bench::run(std::vector<std::string_view>(arguments + 1, arguments + count));
-    } catch (const std::exception& error) {
-        tw::printLine("{}", error.what());
-        return 2;
-    }
+int main(int argc, char** argv) {
+    return tw::runProgram("tumblewheels-bench", argc, argv, tw::bench::run, 2);
 }
