@@ -11,6 +11,10 @@ from art.kit.shapes import circle, rect
 from art.kit.svg import clip, fill, gradient, join, move, picture, place, text
 from art.pipeline.outputs import BadSource
 
+# The desktop names the icon by the game's id, and looks for it at these sizes of its icon theme.
+DESKTOP_ICON = "tumblewheels.game.Tumblewheels.png"
+DESKTOP_ICON_SIZES = (48, 64, 128, 256, 512)
+
 SYSTEM_FONT = Path("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf")
 
 # Letter, colour, x, y, tilt.
@@ -56,6 +60,9 @@ def bake(out):
     out.picture("assets/images/logo/logo.png", title().fitted(1600, 698), density=0.6)
     out.picture("Icon.png", icon())
     out.picture("Icon-xxhdpi.png", icon().fitted(144, 144))
+    for size in DESKTOP_ICON_SIZES:
+        out.picture(f"icons/hicolor/{size}x{size}/apps/{DESKTOP_ICON}", icon().fitted(size, size), half=False,
+                    register=False)
     if not SYSTEM_FONT.exists():
         raise BadSource(f"{SYSTEM_FONT} is missing: install fonts-quicksand")
     out.copy(SYSTEM_FONT.name, SYSTEM_FONT)

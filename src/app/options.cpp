@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "runtime/host/resource_folder.h"
+
 namespace tw::app {
 namespace {
 
@@ -104,7 +106,7 @@ Engine::Options engineOptions(const Options& options) {
     const fs::path kept = ownFolder("XDG_DATA_HOME", ".local/share");
     const fs::path disposable = ownFolder("XDG_CACHE_HOME", ".cache");
     return {.window = {.title = "Tumblewheels", .size = options.size, .fullscreen = options.fullscreen},
-            .roots = {.resource = fs::canonical("/proc/self/exe").parent_path(),
+            .roots = {.resource = findResourceFolder(programFolder(), INSTALLED_RESOURCES),
                       .documents = kept / "documents",
                       .temporary = disposable / "temporary",
                       .caches = disposable / "caches"},

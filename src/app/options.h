@@ -32,7 +32,8 @@ Result<Options> parseOptions(std::span<const std::string_view> arguments);
 /// One line for each option.
 std::string_view optionsHelp();
 
-/// Finds the resources beside the program, and the child's folders under `--data` or in the user's XDG directories.
+/// Finds the resources beside the program or where an install put them, and the child's folders under `--data` or in
+/// the user's XDG directories.
 Engine::Options engineOptions(const Options& options);
 
 /// Takes the server's secrets from the environment.

@@ -1,4 +1,5 @@
 #include "runtime/host/frame_pacer.h"
+#include "runtime/host/resource_folder.h"
 #include "support/engine_test.h"
 
 namespace tw::test {
@@ -20,6 +21,19 @@ TEST(FramePacing, RidesOutJitterAndLetsAStallGo) {
     for (int frame = 0; frame < 100; ++frame) ASSERT_EQ(pacer.stepsDue(stepTime + (frame % 2 ? 1ms : -1ms)), 1);
     EXPECT_EQ(pacer.stepsDue(5s), FramePacer::maxCatchUp);
     EXPECT_EQ(pacer.stepsDue(0ms), 0);
+}
+
+TEST(ResourceFolder, IsBesideTheProgramElseWhereAnInstallPutIt) {
+    const ScratchFolder prefix;
+    const auto program = prefix / "bin";
+    const auto installed = prefix / "share/games/tumblewheels";
+    const auto find = [&] { return findResourceFolder(program, "../share/games/tumblewheels"); };
+    std::filesystem::create_directories(program);
+    EXPECT_EQ(find(), program) << "with neither";
+    std::filesystem::create_directories(installed / "assets");
+    EXPECT_EQ(find(), installed);
+    std::filesystem::create_directories(program / "assets");
+    EXPECT_EQ(find(), program) << "a build folder beside an install";
 }
 
 TEST_F(Host, PhotosNeverReplaceEachOther) {
