@@ -29,13 +29,21 @@ TEST(Bezier, KeepsItsCourseWhenItsDegreeIsRaised) {
     EXPECT_THAT(cubic().derivation().controlPolygon(2), ElementsAre(300, 0, 0, -300));
 }
 
-TEST(Bezier, IsHalvedAtPointsOfTheCurve) {
-    EXPECT_THAT(cubic().subdivide().controlPolygon(4, 5), ElementsAre(50, 75, 50, 75));
-    const Points polygon = util::arrayToVector(cubic().polygon());
-    ASSERT_EQ(polygon.size(), 32);
-    for (size_t piece = 0; piece < 8; ++piece) {
-        EXPECT_NEAR(distance(polygon[4 * piece], cubic().eval(static_cast<double>(piece) / 8)), 0, 1e-9);
-    }
+TEST(Bezier, IsSubdividedAsOneCurveEachRound) {
+    Bezier halved = cubic();
+    halved.subdivide();
+    EXPECT_EQ(halved.degree(), 7);
+    EXPECT_THAT(halved.controlPolygon(4, 5), ElementsAre(50, 75, 50, 75));
+
+    EXPECT_EQ(cubic().polygon(0), cubic().controlPolygon());
+    EXPECT_EQ(cubic().polygon(1), halved.controlPolygon());
+    const Points twice = util::arrayToVector(cubic().polygon(2));
+    ASSERT_EQ(twice.size(), 16);
+    EXPECT_THAT(twice[7], IsAt(halved.eval(0.5).x, halved.eval(0.5).y));
+    const Points thrice = util::arrayToVector(cubic().polygon());
+    ASSERT_EQ(thrice.size(), 32);
+    EXPECT_THAT(thrice.front(), IsAt(0, 0));
+    EXPECT_THAT(thrice.back(), IsAt(100, 0));
 }
 
 using Sampling = AppTest;
