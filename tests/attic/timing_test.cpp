@@ -35,11 +35,19 @@ TEST_F(Motion, AFlipLeavesTheObjectMirrored) {
 TEST_F(Motion, ALoopMakesTwoLegsARound) {
     animationUpAndDown(engine.tweens, box, {.time = 300ms, .first = 0, .second = 100, .count = 2, .onComplete = count});
     animationLeftAndRight(engine.tweens, box, {.time = 300ms, .first = 9, .count = 0, .onComplete = count});
+    animationLeftAndRight(engine.tweens, box, {.time = 300ms, .first = 9, .count = -2, .onComplete = count});
     wait(1100ms);
     EXPECT_EQ(completions, 0);
     wait(1s);
     EXPECT_EQ(completions, 1);
     EXPECT_THAT(box.position(), IsAt(0, 100));
+}
+
+TEST_F(Motion, AnEndlessLoopGoesOnPastAnyCount) {
+    animationLeftAndRight(engine.tweens, box, {.time = 100ms, .first = 50, .second = 0, .onComplete = count});
+    wait(10s);
+    EXPECT_EQ(engine.tweens.activeCount(), 1);
+    EXPECT_EQ(completions, 0);
 }
 
 TEST_F(Motion, AGroupArrivesWithTheMiddleOfWhatItShows) {
@@ -79,12 +87,25 @@ TEST_F(Motion, AWalkerTurnsAtItsEdgeUnlessSomebodyListens) {
 TEST_F(Motion, TheMagnetPutsEdgesAtTheirMargins) {
     const Magnet magnet(app);
     const Bounds screen = engine.viewport.visible();
+    box.setAnchor({0.5, 0.5});
+    magnet.top(box, 10);
+    EXPECT_NEAR(box.y(), screen.yMin + 60, 1e-9);
+    magnet.topCenter(box, {20, 10});
+    EXPECT_THAT(box.position(), IsAt(app.screen.CX + 20, screen.yMin + 60));
+    magnet.alignTo("middle", box, {300, 300});
+    EXPECT_THAT(box.position(), IsAt(app.screen.CX + 20, screen.yMin + 60));
+
+    // The far edges take off the anchor's share of the size, not the rest of it.
     box.setAnchor({0, 0.2});
     magnet.alignTo("bottomRight", box, {20, 10});
-    EXPECT_THAT((Vec2{box.contentBounds().xMax, box.contentBounds().yMax}), IsAt(screen.xMax - 20, screen.yMax - 10));
+    EXPECT_THAT(box.position(), IsAt(screen.xMax - 20, screen.yMax - 10 - 20));
 
     Container& panel = stage.add<Container>(Size{600, 400});
     panel.insert(box);
+    box.setAnchor({0.5, 0.5});
+    magnet.top(box, 10, &panel);
+    EXPECT_NEAR(box.y(), -140, 1e-9);
+    box.setAnchor({0, 0.2});
     magnet.snapToParent(box, {.top = 10, .right = 30});
     EXPECT_EQ(box.contentBounds(), (Bounds{-300, -190, 270, 200}));
 }

@@ -34,7 +34,11 @@ Toucher::Options PhysicMDrag::toucherOptions(DisplayObject& object) const {
 }
 
 void PhysicMDrag::touch(const TouchEvent& event) {
-    if (removed_) return;
+    if (removed_) {
+        // No drag starts or moves any more, but one that ends lets go of its body rather than pull it for ever.
+        if (event.isOver()) drags_.erase(event.id);
+        return;
+    }
     if (event.phase == TouchPhase::Began) {
         drags_.try_emplace(event.id, app().engine.physics, *event.target, Translator::Options{.maxForce = force_});
     } else if (!drags_.contains(event.id)) {
