@@ -71,7 +71,7 @@ void FitLetter::addWalls() {
 
 void FitLetter::addLetters(Color color) {
     double width = 0;
-    for (const char name : info_.courseName) {
+    for (const std::string& name : splitCharacters(info_.courseName)) {
         auto& letter = topWord_->add<WordLetter>(app_, name, color);
         letter.gridline->setVisible(false);
         letter.setX(width + letter.letter->width() / 2);
