@@ -10,17 +10,28 @@ namespace {
 using car::PartView;
 using testing::ElementsAre;
 
-/// The older rules work on whole cells of the board, not on the half cells of today's editor.
-car::BaseGrid wholeCells(const car::Config& config) {
-    return {{}, config.halfCell() * 2};
-}
-
-class OlderToolbar : public AppTest {
+/// A board for the older rules, which work on whole cells, not on the half cells of today's editor.
+class OlderBoard : public AppTest {
 protected:
-    OlderToolbar() {
-        sounds.init();
-        toolbar.translate({app.screen.CX, app.screen.B - toolbar.contentBounds().yMax});
-    }
+    OlderBoard() { sounds.init(); }
+
+    CutSoundManager sounds{app};
+    TimerManager timerMgr{app};
+    TransitionManager transMgr{app};
+    const car::Config& config = app.service<car::Config>();
+    editor::Workbench bench{app,
+                            config,
+                            sounds,
+                            timerMgr,
+                            transMgr,
+                            car::BaseGrid({}, config.halfCell() * 2),
+                            stage.add<car::CarGroup>(),
+                            stage.add<Group>()};
+};
+
+class OlderToolbar : public OlderBoard {
+protected:
+    OlderToolbar() { toolbar.translate({app.screen.CX, app.screen.B - toolbar.contentBounds().yMax}); }
 
     /// The icons in view, clear of the panels.
     std::vector<editor::PartIcon*> icons() {
@@ -49,12 +60,6 @@ protected:
 
     std::vector<PartView*> parts() const { return bench.buildGroup->parts(); }
 
-    CutSoundManager sounds{app};
-    TimerManager timerMgr{app};
-    TransitionManager transMgr{app};
-    const car::Config& config = app.service<car::Config>();
-    editor::Workbench bench{
-        app, config, sounds, timerMgr, transMgr, wholeCells(config), stage.add<car::CarGroup>(), stage.add<Group>()};
     attic::Toolbar& toolbar = stage.add<attic::Toolbar>(bench, {});
 };
 
@@ -131,10 +136,8 @@ TEST_F(OlderToolbar, ShowsTheCategoryChosenLastEvenDuringASlide) {
     EXPECT_TRUE(icons().at(0)->name.starts_with("blocks-"));
 }
 
-class OlderRules : public AppTest {
+class OlderRules : public OlderBoard {
 protected:
-    OlderRules() { sounds.init(); }
-
     Vec2 corner(int column, int row) const { return {column * bench.grids.gridW(), row * bench.grids.gridH()}; }
 
     /// Brings a new part out of the toolbar, to `at`, as a drag that ends where it begins does.
@@ -160,12 +163,6 @@ protected:
         return drop(bench.tempGroup->add<PartView>(name, car::PartPicture{.size = {60, 60}}), {1000, 600});
     }
 
-    CutSoundManager sounds{app};
-    TimerManager timerMgr{app};
-    TransitionManager transMgr{app};
-    const car::Config& config = app.service<car::Config>();
-    editor::Workbench bench{
-        app, config, sounds, timerMgr, transMgr, wholeCells(config), stage.add<car::CarGroup>(), stage.add<Group>()};
     attic::Rules rules{bench, [] { return Bounds{0, 2500, 2048, 2732}; }};
 };
 
