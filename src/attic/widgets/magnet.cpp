@@ -103,7 +103,7 @@ void Magnet::alignTo(std::string_view name, DisplayObject& object, Vec2 margin, 
 }
 
 void Magnet::snapToParent(Rect& object, const Device::Insets& margins, Reference parent) const {
-    const Size room = frameOf(object, nullptr).size();
+    const Size room = isRelativeToParent(object) ? object.parent()->size() : screen_.size();
     object.setSize({room.width - margins.left - margins.right, room.height - margins.top - margins.bottom});
     topLeft(object, {margins.left, margins.top}, parent);
 }
