@@ -35,7 +35,8 @@ Toucher::Options PhysicMDrag::toucherOptions(DisplayObject& object) const {
 
 void PhysicMDrag::touch(const TouchEvent& event) {
     if (removed_) {
-        // No drag starts or moves any more, but one that ends lets go of its body rather than pull it for ever.
+        // No drag starts or moves any more. Ignoring the end too would leave its joint pulling the body for ever, so
+        // a drag that ends still lets go.
         if (event.isOver()) drags_.erase(event.id);
         return;
     }

@@ -40,7 +40,7 @@ public:
     /// What it pulls with now; 0 once the body has gone.
     double force() const { return joint_ ? joint_->maxForce() : 0; }
     void pause() { setForce(0); }
-    /// With the force it was made with.
+    /// With the force it was made with. Always resuming with the default 100000 would make a gentle pull violent.
     void resume() { setForce(maxForce_); }
 
 private:

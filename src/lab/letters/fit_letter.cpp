@@ -71,6 +71,7 @@ void FitLetter::addWalls() {
 
 void FitLetter::addLetters(Color color) {
     double width = 0;
+    // By characters: split byte by byte, a name such as "piñata" would spell half letters.
     for (const std::string& name : splitCharacters(info_.courseName)) {
         auto& letter = topWord_->add<WordLetter>(app_, name, color);
         letter.gridline->setVisible(false);
