@@ -6,8 +6,8 @@ from art.interface.widgets import put_all
 from art.kit.look import eye, flat, matt, merged, smile, toy, tube
 from art.kit.palette import (BLUE, BROWN, CHARCOAL, CREAM, GREEN, INK, ORANGE, RED, SAND, STEEL, WATER, WHITE, YELLOW,
                              lighter)
-from art.kit.shapes import box, circle, curve, ellipse, line, polygon
-from art.kit.svg import centred, fade, fill, mirrored, move, picture, place, stroke
+from art.kit.shapes import box, circle, curve, ellipse, line, polar, polygon, star
+from art.kit.svg import centred, fade, fill, join, mirrored, move, picture, place, rotate, stroke
 from art.particles import DROP
 from art.puppets.motion import Animation, turn
 from art.puppets.rig import Piece, Puppet
@@ -19,6 +19,9 @@ SPRAYS = {
     "ani_spray": ((400, 1872), (392, 162), (8, 180, 348, 520, 688, 860, 1028, 1200, 1368, 1540, 1708)),
 }
 SPRAY_LEFT = 8
+# As src/attic/hud/sprays.cpp cuts them: frames side by side, in rows of `across`.
+SPARK = {"frame": (96, 96), "frames": 4, "across": 4}
+BLAST = {"frame": (280, 280), "frames": 8, "across": 4}
 
 
 def clock_bar(frame_size, bar_size):
@@ -40,6 +43,36 @@ def fuse():
 def bomb():
     return centred(120, 120, place(flat(box(0, -46, 30, 22, 5), STEEL, 4), 6, 8, angle=-55),
                    toy(circle(8, 8, 46), CHARCOAL, outline=4))
+
+
+def frames(sheet, draw):
+    """Each frame drawn around its middle by `draw(at)`, `at` going from 0 to 1."""
+    (width, height), count, across = sheet["frame"], sheet["frames"], sheet["across"]
+    rows = -(-count // across)
+    return picture(width * across, height * rows,
+                   (move(width * (at % across + 0.5), height * (at // across + 0.5), draw(at / (count - 1)))
+                    for at in range(count)))
+
+
+def spark(age):
+    """A flicker of the burning end, which turns a little from frame to frame."""
+    size = 1 - 0.18 * math.sin(math.pi * 2 * age)
+    return join(rotate(25 * age, fill(star(0, 0, 40 * size, 8, 0.45, 4), ORANGE),
+                       fill(star(0, 0, 28 * size, 8, 0.5, 3), YELLOW)),
+                fill(circle(0, 0, 10), WHITE))
+
+
+def blast(age):
+    """Flames that swell and then thin out into puffs of smoke."""
+    swell = min(1, 0.35 + 1.3 * age)
+    smoke = max(0, (age - 0.45) / 0.55)
+    lobes = [circle(*polar(62 * swell, 360 * at / 7 + 20 * age), 46 * swell) for at in range(7)]
+    flames = join(merged([*lobes, circle(0, 0, 70 * swell)], RED, 4),
+                  merged([circle(*polar(34 * swell, 360 * at / 5), 30 * swell) for at in range(5)], ORANGE, 0),
+                  fill(star(0, 0, 40 * swell, 6, 0.5, 6), YELLOW))
+    puffs = merged([circle(*polar(40 + 50 * smoke, 360 * at / 8 + 30 * smoke), 34 + 6 * smoke) for at in range(8)],
+                   lighter(STEEL, 0.5), 4)
+    return join(smoke and fade(min(1, 3 * smoke) * (1 - 0.55 * smoke), puffs), fade(1 - smoke, flames))
 
 
 def fish(colour):
@@ -71,6 +104,7 @@ def bake(out):
     put_all(out, "common", clock_bar((800, 48), (788, 36)))
     for name, drawing in clock_bar((775, 37), (778, 41)).items():
         out.picture(f"assets/images/ui/fish/{name}.png", drawing)
-    put_all(out, "penguin", {"fireLine": fuse(), "bomb": bomb(), "fish_score": fish(BLUE).still()}
+    put_all(out, "penguin", {"fireLine": fuse(), "bomb": bomb(), "fish_score": fish(BLUE).still(),
+                             "fuse_spark": frames(SPARK, spark), "bomb_blast": frames(BLAST, blast)}
             | {name: spray_sheet(*sheet) for name, sheet in SPRAYS.items()})
     fish(ORANGE).bake_into(out)

@@ -1,18 +1,37 @@
 #include "attic/toolbar/older_toolbar.h"
 
+#include "editor/scaling/scale_control.h"
+#include "frame/display/groups.h"
 #include "support/app_test.h"
 
 namespace tw::test {
 namespace {
 
 using car::PartView;
+using testing::ElementsAre;
 
-class OlderToolbar : public AppTest {
+/// A board for the older rules, which work on whole cells, not on the half cells of today's editor.
+class OlderBoard : public AppTest {
 protected:
-    OlderToolbar() {
-        sounds.init();
-        toolbar.translate({app.screen.CX, app.screen.B - toolbar.contentBounds().yMax});
-    }
+    OlderBoard() { sounds.init(); }
+
+    CutSoundManager sounds{app};
+    TimerManager timerMgr{app};
+    TransitionManager transMgr{app};
+    const car::Config& config = app.service<car::Config>();
+    editor::Workbench bench{app,
+                            config,
+                            sounds,
+                            timerMgr,
+                            transMgr,
+                            car::BaseGrid({}, config.halfCell() * 2),
+                            stage.add<car::CarGroup>(),
+                            stage.add<Group>()};
+};
+
+class OlderToolbar : public OlderBoard {
+protected:
+    OlderToolbar() { toolbar.translate({app.screen.CX, app.screen.B - toolbar.contentBounds().yMax}); }
 
     /// The icons in view, clear of the panels.
     std::vector<editor::PartIcon*> icons() {
@@ -41,18 +60,6 @@ protected:
 
     std::vector<PartView*> parts() const { return bench.buildGroup->parts(); }
 
-    CutSoundManager sounds{app};
-    TimerManager timerMgr{app};
-    TransitionManager transMgr{app};
-    const car::Config& config = app.service<car::Config>();
-    editor::Workbench bench{app,
-                            config,
-                            sounds,
-                            timerMgr,
-                            transMgr,
-                            car::BaseGrid({}, config.halfCell()),
-                            stage.add<car::CarGroup>(),
-                            stage.add<Group>()};
     attic::Toolbar& toolbar = stage.add<attic::Toolbar>(bench, {});
 };
 
@@ -102,10 +109,112 @@ TEST_F(OlderToolbar, OffersBricksInEveryColourAndPartsInEveryCategory) {
     EXPECT_EQ(parts().size(), 2);
 }
 
+TEST_F(OlderToolbar, ListsKeepTheirMarginsAndACategoryLeavesTheSliderAlone) {
+    int lists = 0;
+    allChildren(toolbar, [&](DisplayObject& object) {
+        if (auto* list = dynamic_cast<ui::DragableScrollView*>(&object)) {
+            ++lists;
+            EXPECT_EQ(list->getPadding().before, 150 * app.screen.IPAD_PRO);
+            EXPECT_EQ(list->getPadding().after, 100 * app.screen.IPAD_PRO);
+        }
+    });
+    EXPECT_EQ(lists, 6);
+
+    auto& slider = stage.add<editor::ScaleControl>(bench, [](PartView&) {});
+    bench.scaleControl = &slider;
+    choose(2);
+    pullOut({1000, 900});
+    wait(500ms);
+    ASSERT_EQ(slider.alpha(), 1);
+    choose(3);
+    EXPECT_EQ(slider.alpha(), 1);
+}
+
 TEST_F(OlderToolbar, ShowsTheCategoryChosenLastEvenDuringASlide) {
     tap(toolbar.selectPanel().child(1).contentBounds().center());
     choose(1);
     EXPECT_TRUE(icons().at(0)->name.starts_with("blocks-"));
+}
+
+class OlderRules : public OlderBoard {
+protected:
+    Vec2 corner(int column, int row) const { return {column * bench.grids.gridW(), row * bench.grids.gridH()}; }
+
+    /// Brings a new part out of the toolbar, to `at`, as a drag that ends where it begins does.
+    Handle<PartView> drop(PartView& part, Vec2 at) {
+        part.blockType = car::getBlockType(part.name);
+        part.setPosition(at);
+        rules.begin(part, at);
+        rules.move(part, at);
+        rules.ended(part);
+        return part;
+    }
+    Handle<PartView> brick(std::string_view name, Vec2 corner) {
+        return drop(config.createMeshBlock(*bench.tempGroup, name, bench.grids.cell() * 0.5), corner);
+    }
+    /// Drags a part onto the toolbar, and lets go.
+    void throwAway(PartView& part) {
+        rules.begin(part, part.position());
+        for (int i = 0; i < 2; ++i) rules.move(part, {1000, 2600});
+        rules.ended(part);
+    }
+    /// A wheel or a sticker, as a plain square.
+    Handle<PartView> loose(const std::string& name) {
+        return drop(bench.tempGroup->add<PartView>(name, car::PartPicture{.size = {60, 60}}), {1000, 600});
+    }
+
+    attic::Rules rules{bench, [] { return Bounds{0, 2500, 2048, 2732}; }};
+};
+
+TEST_F(OlderRules, BricksSnapToWholeCellsAndMayOverlapByLessThanTheirInset) {
+    const Handle low = brick("blocks-block-red-1", corner(5, 10));
+    const Handle high = brick("blocks-block-red-1", corner(5, 9) + Vec2{50, -40});
+    ASSERT_TRUE(low && high);
+    EXPECT_THAT(high->position(), IsAt(corner(5, 9).x, corner(5, 9).y));
+    // The studs of the lower one reach into the box of the higher, by less than twice 31.25.
+    const double overlap = high->contentBounds().yMax - low->contentBounds().yMin;
+    EXPECT_GT(overlap, 0);
+    EXPECT_LT(overlap, 62.5);
+
+    const Handle across = brick("blocks-block-red-1", corner(6, 10));
+    EXPECT_FALSE(across) << "a cell along overlaps by 126 and the whole height";
+    EXPECT_EQ(bench.buildGroup->numChildren(), 2);
+}
+
+TEST_F(OlderRules, TheHoleTableLeavesCellsFree) {
+    EXPECT_THAT(attic::blockExcept("blocks-car-white-3"), ElementsAre(5, 6, 7, 8, 14, 15, 16, 22, 23, 24, 61, 62));
+    EXPECT_THAT(attic::blockExcept("blocks-block-red-37"), ElementsAre(2, 3));
+    EXPECT_THAT(attic::blockExcept("blocks-block-red-9"), testing::IsEmpty());
+
+    // The car body of key car_2 is 4 cells wide and 3 high; cell 4, its top right one, is a hole.
+    const Handle body = brick("blocks-car-red-2", corner(2, 6));
+    ASSERT_EQ(body->contentBounds().xMax, corner(6, 0).x);
+    EXPECT_TRUE(brick("blocks-block-red-9", corner(5, 4)));
+    EXPECT_FALSE(brick("blocks-block-red-9", corner(4, 4)));
+    // One of key block_37 leaves its second cell free.
+    brick("blocks-block-red-37", corner(2, 12));
+    EXPECT_TRUE(brick("blocks-block-red-9", corner(3, 12)));
+    EXPECT_FALSE(brick("blocks-block-red-9", corner(2, 12)));
+}
+
+TEST_F(OlderRules, CountWheelsAndStickersThatMayBeThereOnce) {
+    brick("blocks-block-red-1", corner(5, 10));
+    const Handle component = loose("equips-tire-component-skateboard");
+    EXPECT_TRUE(rules.checkCarComplete());
+    throwAway(*component);
+    ASSERT_FALSE(component);
+    std::vector wheels{loose("equips-tire-1-3")};
+    EXPECT_FALSE(rules.checkCarComplete());
+
+    while (wheels.size() < 16) wheels.push_back(loose("equips-tire-1-3"));
+    EXPECT_FALSE(wheels.at(14)) << "the 16th takes the place of the 15th";
+    EXPECT_TRUE(wheels.at(13) && wheels.at(15));
+
+    const Handle first = loose("pasters-airscrew1-nil-33");
+    const Handle other = loose("pasters-airscrew2-nil-34");
+    loose("pasters-airscrew1-nil-33");
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(other);
 }
 
 }  // namespace

@@ -96,6 +96,37 @@ TEST_F(Dragging, PullsABodyByAJointForEachFinger) {
     move({100, 100}, 1);
 }
 
+TEST_F(Dragging, AnInertDraggerStillLetsGoOfWhatItHeld) {
+    engine.physics.start();
+    Rect& box = stage.add<Rect>(Bounds{200, 200, 400, 400});
+    engine.physics.addBody(box, BodyType::Dynamic);
+    PhysicMDrag dragger(app);
+    dragger.addObject(box);
+    int heard = 0;
+    const Connection listener = dragger.addListener([&](const TouchEvent&) { ++heard; });
+
+    press({300, 300}, 1);
+    press({320, 300}, 2);
+    dragger.removeListener(listener);
+    press({340, 300}, 3);
+    EXPECT_EQ(engine.physics.jointCount(), 2);
+    lift({300, 300}, 1);
+    EXPECT_EQ(engine.physics.jointCount(), 1);
+    dragger.removeObject(box);
+    EXPECT_EQ(engine.physics.jointCount(), 0);
+    EXPECT_EQ(heard, 2);
+}
+
+TEST_F(Dragging, APausedTranslatorResumesWithItsOwnForce) {
+    Rect& box = stage.add<Rect>(Size{10, 10});
+    engine.physics.addBody(box, BodyType::Dynamic);
+    Translator translator(engine.physics, box, {.maxForce = 5000});
+    translator.pause();
+    EXPECT_EQ(translator.force(), 0);
+    translator.resume();
+    EXPECT_EQ(translator.force(), 5000);  // not the 100000 of a translator made without one
+}
+
 TEST(Strokes, AreSortedByDirectionAndTurn) {
     const std::pair<double, std::string_view> straight[]{{-45, "rightUp"},  {-10, "right"}, {-80, "up"},
                                                          {135, "leftDown"}, {180, "left"},  {90, "down"}};
@@ -113,11 +144,16 @@ using Gestures = AppTest;
 
 TEST_F(Gestures, ComeFromWholeStrokesUnlessPaused) {
     Gesture gesture(app, {.openGestureTail = true});
-    tap({100, 1500});
     drag({900, 500}, {500, 500});
+    tap({100, 500});  // seen from here, the stroke up bulges by 45 degrees
+    drag({500, 500}, {500, 100});
+    press({100, 100});
+    move({120, 100});
+    engine.input.cancelAll();
+    drag({500, 500}, {900, 500});
     gesture.Pause();
     drag({500, 500}, {500, 900});
-    EXPECT_THAT(gesture.GestureResult(), ElementsAre(GestureTag::Left));
+    EXPECT_THAT(gesture.GestureResult(), ElementsAre(GestureTag::Left, GestureTag::CcwRolling, GestureTag::RightDown));
 }
 
 TEST_F(Gestures, CanBeCutByTime) {

@@ -6,7 +6,6 @@
 #include "attic/settings/farm_settings.h"
 #include "attic/settings/settings_box.h"
 #include "frame/math/util.h"
-#include "runtime/io/digest.h"
 #include "support/app_test.h"
 
 namespace tw::test {
@@ -29,13 +28,21 @@ TEST(Bezier, KeepsItsCourseWhenItsDegreeIsRaised) {
     EXPECT_THAT(cubic().derivation().controlPolygon(2), ElementsAre(300, 0, 0, -300));
 }
 
-TEST(Bezier, IsHalvedAtPointsOfTheCurve) {
-    EXPECT_THAT(cubic().subdivide().controlPolygon(4, 5), ElementsAre(50, 75, 50, 75));
-    const Points polygon = util::arrayToVector(cubic().polygon());
-    ASSERT_EQ(polygon.size(), 32);
-    for (size_t piece = 0; piece < 8; ++piece) {
-        EXPECT_NEAR(distance(polygon[4 * piece], cubic().eval(static_cast<double>(piece) / 8)), 0, 1e-9);
-    }
+TEST(Bezier, IsSubdividedAsOneCurveEachRound) {
+    Bezier halved = cubic();
+    halved.subdivide();
+    EXPECT_EQ(halved.degree(), 7);
+    EXPECT_THAT(halved.controlPolygon(4, 5), ElementsAre(50, 75, 50, 75));
+
+    EXPECT_EQ(cubic().polygon(0), cubic().controlPolygon());
+    EXPECT_EQ(cubic().polygon(1), halved.controlPolygon());
+    const Points twice = util::arrayToVector(cubic().polygon(2));
+    ASSERT_EQ(twice.size(), 16);
+    EXPECT_THAT(twice[7], IsAt(halved.eval(0.5).x, halved.eval(0.5).y));
+    const Points thrice = util::arrayToVector(cubic().polygon());
+    ASSERT_EQ(thrice.size(), 32);
+    EXPECT_THAT(thrice.front(), IsAt(0, 0));
+    EXPECT_THAT(thrice.back(), IsAt(100, 0));
 }
 
 using Sampling = AppTest;
@@ -77,38 +84,63 @@ TEST(TrackedTable, AnnouncesAWriteBeforeItHappens) {
     EXPECT_THAT(read, ElementsAre(1, 2, std::nullopt));
 }
 
-struct MemoryLibrary : SettingsLibrary {
-    struct Box : SettingsBox {
-        explicit Box(MemoryLibrary& library) : library(library), values(library.stored) {}
+class Settings : public AppTest {
+protected:
+    using Value = SettingsBox::Value;
+    using Values = SettingsBox::Values;
 
-        std::optional<Value> get(const std::string& key) const override {
-            return values.contains(key) ? std::optional(values.at(key)) : std::nullopt;
-        }
-        void set(const std::string& key, Value value, bool) override { values[key] = value; }
-        void enableIntegrityControl(Digest digest, const std::string&) override { library.digest = digest; }
-        Status save() override {
-            if (library.isFull) return failure("full");
-            library.stored = values;
-            return {};
-        }
-
-        MemoryLibrary& library;
+    Values stored(const SettingsBox& box) const {
         Values values;
-    };
+        for (const char* key : {"open_app_times", "enter_home_scene_times"}) {
+            if (const auto value = box.get(key)) values.emplace(key, *value);
+        }
+        return values;
+    }
+    std::string file(const std::string& name = "usr.settings") const {
+        return engine.files.read({name, Directory::Documents}).valueOr("");
+    }
 
-    std::unique_ptr<SettingsBox> open(const std::string&) override { return std::make_unique<Box>(*this); }
-
-    SettingsBox::Values stored{{"open_app_times", 5.0}};
-    SettingsBox::Digest digest = nullptr;
-    bool isFull = false;
+    DocumentSettings library{app};
 };
 
-TEST(UserSettings, GainTheMissingDefaultsAndKeepTheRest) {
-    MemoryLibrary library;
-    ASSERT_TRUE(openUserSettings(library));
-    EXPECT_EQ(library.stored, (SettingsBox::Values{{"open_app_times", 5.0}, {"enter_home_scene_times", 0.0}}));
-    EXPECT_EQ(library.digest, &sha512Hex);
-    library.isFull = true;
+TEST_F(Settings, TheUserBoxGainsTheMissingDefaultsAndKeepsTheRest) {
+    std::unique_ptr<SettingsBox> box = openUserSettings(library).value();
+    EXPECT_EQ(stored(*box), (Values{{"open_app_times", 0.0}, {"enter_home_scene_times", 0.0}}));
+    box->set("open_app_times", 5.0, true);
+    box->set("enter_home_scene_times", "many", true);
+    ASSERT_TRUE(box->save());
+
+    box = openUserSettings(library).value();
+    EXPECT_EQ(stored(*box), (Values{{"open_app_times", 5.0}, {"enter_home_scene_times", "many"}}));
+    EXPECT_THAT(file(), testing::ContainsRegex("\"digest\":\"[0-9a-f]{128}\"")) << "SHA-512";
+}
+
+TEST_F(Settings, AFileThatDoesNotMatchIsSetAsideAndTheDefaultsReturn) {
+    std::unique_ptr<SettingsBox> box = openUserSettings(library, {.name = "box", .securityKey = "key"}).value();
+    box->set("open_app_times", 5.0, true);
+    ASSERT_TRUE(box->save());
+    const std::string signedFile = file("box.settings");
+    std::string tampered = signedFile;
+    const std::string counter = "\"open_app_times\":5";
+    ASSERT_NE(tampered.find(counter), std::string::npos);
+    tampered.replace(tampered.find(counter), counter.size(), "\"open_app_times\":9");
+
+    const std::pair<std::string, UserSettingsOptions> cases[]{
+        {tampered, {.name = "box", .securityKey = "key"}},
+        {signedFile, {.name = "box", .securityKey = "other"}},
+        {"{\"values\": {\"open_app_times\": 9}}", {.name = "box"}},
+        {"not json", {.name = "box"}}};
+    for (int number = 1; const auto& [bytes, options] : cases) {
+        writeDocument("box.settings", bytes);
+        box = openUserSettings(library, options).value();
+        EXPECT_EQ(box->get("open_app_times"), Value(0.0)) << bytes;
+        EXPECT_EQ(file(fmt::format("box.settings.rejected-{}", number++)), bytes);
+    }
+}
+
+TEST_F(Settings, ABoxMustHaveAPlainNameAndRoomOnTheDisk) {
+    EXPECT_FALSE(openUserSettings(library, {.name = "../usr"}));
+    engine.files.setChangeGuard([](Files::Change, const FilePath&) -> Status { return failure("full"); });
     EXPECT_FALSE(openUserSettings(library));
 }
 

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/display/groups.h"
+#include "frame/time/animation.h"
 #include "lab/cutting/figures.h"
 #include "lab/cutting/fitting/fit_together.h"
 #include "lab/cutting/recording/recorder_scene.h"
@@ -91,13 +92,18 @@ TEST_F(Cutting, ThePenguinIsCutFittedAndThenPainted) {
     wait(2s);
 
     const roles::SpineObject& figure = all<FitTogether>().at(0)->skeletonGroup();
+    Cut& cutStep = *all<Cut>().at(0);
+    const Vec2 cutStepHome = cutStep.position();
     ASSERT_EQ(all<CutImage>().size(), 5);
     for (int left = 5; left > 0; --left) {
+        if (left == 1) animation::moveOut(app, {&cutStep});
         const CutImage& top = *all<CutImage>().back();
         drag(top.localToContent(), figure.objectByUniqueName(top.name)->localToContent());
         wait(300ms);
     }
     EXPECT_TRUE(all<CutImage>().empty());
+    EXPECT_NE(cutStep.position(), cutStepHome);
+    EXPECT_TRUE(waitUntil([&] { return cutStep.position() == cutStepHome; }, 2s)) << "the cut step stayed away";
 
     wait(1s);
     const roles::SlotImage& head = *figure.objectByUniqueName("head");

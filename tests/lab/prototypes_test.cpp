@@ -104,6 +104,26 @@ TEST_F(Prototypes, TheLevelChooserReportsOneNumberAndGoes) {
     EXPECT_THAT(picked, testing::ElementsAre(7));
 }
 
+TEST(Letters, AreWholeCharacters) {
+    using Characters = std::vector<std::string>;
+    const std::pair<std::string_view, Characters> cases[]{
+        {"aba", {"a", "b", "a"}},
+        {"ca\xc3\xb1\xc3\xb3n", {"c", "a", "\xc3\xb1", "\xc3\xb3", "n"}},
+        {"\xe2\x82\xac\xf0\x9f\x9a\x97", {"\xe2\x82\xac", "\xf0\x9f\x9a\x97"}},
+        {"\xff"
+         "a\xe2\x82",
+         {"\xff", "a", "\xe2", "\x82"}},  // no character, and one cut short
+        {"", {}}};
+    for (const auto& [text, characters] : cases) EXPECT_EQ(splitCharacters(text), characters) << text;
+}
+
+TEST_F(Prototypes, ANameIsSpeltInCharactersNotBytes) {
+    const auto& game = stage.add<FitLetter>(app, {.info = {.courseName = "ca\xc3\xb1on"}});
+    ASSERT_EQ(game.letters().size(), 5);
+    EXPECT_EQ(game.letters()[2]->name, "\xc3\xb1");
+    EXPECT_EQ(game.slots()[2]->letter->text(), "\xc3\xb1");
+}
+
 TEST_F(Prototypes, ALetterFitsAnyFreeSlotOfItsKind) {
     auto& game = stage.add<FitLetter>(app, {.info = {.courseName = "aba"}});
     const auto& letters = game.letters();

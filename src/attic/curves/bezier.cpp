@@ -72,17 +72,9 @@ Bezier Bezier::derivation() const {
 }
 
 std::vector<double> Bezier::polygon(int k) const {
-    const int pieceLength = degree() + 1;
-    std::vector<Vec2> pieces = controlPoints_;
-    for (int round = 0; round < k; ++round) {
-        std::vector<Vec2> halved;
-        for (auto piece = pieces.begin(); piece != pieces.end(); piece += pieceLength) {
-            const std::vector<Vec2> halves = splitAt({piece, piece + pieceLength}, 0.5);
-            halved.insert(halved.end(), halves.begin(), halves.end());
-        }
-        pieces = std::move(halved);
-    }
-    return util::vectorToArray(pieces);
+    Bezier halved = *this;
+    for (int round = 0; round < k; ++round) halved.subdivide();
+    return halved.controlPolygon();
 }
 
 void Bezier::draw(int) const {

@@ -31,7 +31,8 @@ public:
     /// closely, but as one list they describe another curve.
     Bezier& subdivide(double t = 0.5);
     Bezier derivation() const;
-    /// A flat list that follows the curve: the control points of its pieces, once it has been halved `k` times.
+    /// The control polygon of a copy that has been subdivided at 0.5 `k` times in a row. Each round takes the whole
+    /// list as one curve, doubling its points and raising its degree to 2n + 1: a cubic's 4 points become 32 at `k` 3.
     std::vector<double> polygon(int k = 3) const;
     /// Always throws: a curve knows of no screen. Make a `Line` of its `polygon`.
     [[noreturn]] void draw(int k = 3) const;

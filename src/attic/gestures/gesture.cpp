@@ -31,9 +31,8 @@ void Gesture::Exit() {
 
 void Gesture::touch(const TouchEvent& event) {
     if (event.isOver()) {
-        if (options_.timerFlag) return;
-        if (event.phase == TouchPhase::Ended) sortStroke();
-        points_.clear();  // a tap or a cancelled stroke would bend the next one
+        // A tap, or a stroke that was cancelled, keeps its points, and they join the next stroke.
+        if (!options_.timerFlag && event.phase == TouchPhase::Ended) sortStroke();
         return;
     }
     points_.push_back(event.position);

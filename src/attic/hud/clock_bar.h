@@ -24,4 +24,9 @@ private:
     Handle<DisplayObject> dot_;
 };
 
+/// A clock bar that empties over `timeLimit`, centred on the parent's origin.
+inline ClockBar& createClock(Group& parent, Seconds timeLimit) {
+    return parent.add<ClockBar>(timeLimit);
+}
+
 }  // namespace tw::attic

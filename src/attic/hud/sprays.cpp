@@ -16,6 +16,27 @@ struct SpraySheet {
     Milliseconds time;
 };
 
+/// Frames of one size side by side, row after row.
+struct GridSheet {
+    std::string_view picture;
+    Size frame;
+    int frames;
+    int across;
+    Sprite::Sequence sequence;
+};
+
+Sprite& addGrid(Group& parent, GridSheet grid) {
+    const int rows = (grid.frames + grid.across - 1) / grid.across;
+    ImageSheet::Options cuts{.contentSize = Size{grid.frame.width * grid.across, grid.frame.height * rows}};
+    for (int at = 0; at < grid.frames; ++at) {
+        cuts.frames.push_back({grid.frame.width * (at % grid.across), grid.frame.height * (at / grid.across),
+                               grid.frame.width, grid.frame.height});
+        grid.sequence.frames.push_back(at + 1);
+    }
+    const auto sheet = parent.stage().graphics().loadSheet(image(grid.picture), std::move(cuts)).value();
+    return parent.add<Sprite>(sheet, std::vector{std::move(grid.sequence)});
+}
+
 Sprite& addSpray(Group& parent, const SpraySheet& spray) {
     constexpr double frameLeft = 8;
     ImageSheet::Options cuts{.contentSize = spray.size};
@@ -52,6 +73,22 @@ Sprite& createSpray(Group& parent) {
                              .frame = {392, 162},
                              .frameTops = {8, 180, 348, 520, 688, 860, 1028, 1200, 1368, 1540, 1708},
                              .time = 900ms});
+}
+
+Sprite& createSpark(Group& parent) {
+    return addGrid(parent, {.picture = "/scene/penguin/fuse_spark.png",
+                            .frame = {96, 96},
+                            .frames = 4,
+                            .across = 4,
+                            .sequence = {.name = "spark", .time = 240ms}});
+}
+
+Sprite& createBomb(Group& parent) {
+    return addGrid(parent, {.picture = "/scene/penguin/bomb_blast.png",
+                            .frame = {280, 280},
+                            .frames = 8,
+                            .across = 4,
+                            .sequence = {.name = "bomb", .time = 640ms, .loopCount = 1}});
 }
 
 }  // namespace tw::attic

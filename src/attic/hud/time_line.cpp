@@ -1,24 +1,25 @@
 #include "attic/hud/time_line.h"
 
+#include "attic/hud/sprays.h"
 #include "frame/settings/assets.h"
 
 namespace tw::attic {
 
-TimeLine::TimeLine(Parent parent, App& app, const FuseSprites& sprites, Seconds time)
+TimeLine::TimeLine(Parent parent, App& app, Seconds time)
     : Group(parent), engine_(app.engine), timeLimit_(time / stepTime) {
     require(time > 0s, "a fuse needs some time to burn");
     const std::string fuse = image("/scene/penguin/fireLine.png");
     const Size size = app.images.sizeOf(fuse);
     fuse_ = add<DrainingBar>({.picture = fuse, .pictureSize = size, .window = size, .stub = 15});
 
-    spark_ = sprites.createSpark(*this);
+    spark_ = createSpark(*this);
     spark_->setPosition({fuse_->edge(), 14});
     spark_->setFrame(1);
 
     bomb_ = app.images.newImageRect(*this, image("/scene/penguin/bomb.png"));
     bomb_->setPosition({size.width / 2 + 28, -5});
 
-    explosion_ = sprites.createBomb(*this);
+    explosion_ = createBomb(*this);
     explosion_->setPosition(bomb_->position());
     explosion_->setVisible(false);
 }

@@ -6,21 +6,10 @@
 
 namespace tw::attic {
 
-/// The sprites that a time line needs of the game that shows it.
-class FuseSprites {
-public:
-    virtual ~FuseSprites() = default;
-
-    /// One that loops.
-    virtual Sprite& createSpark(Group& parent) const = 0;
-    /// The explosion, which plays once.
-    virtual Sprite& createBomb(Group& parent) const = 0;
-};
-
 /// A fuse that burns down to a bomb, as its owner clocks it. Times are in frames of 1/60 s.
 class TimeLine : public Group {
 public:
-    TimeLine(Parent parent, App& app, const FuseSprites& sprites, Seconds time);
+    TimeLine(Parent parent, App& app, Seconds time);
 
     /// Lights the spark, the first time.
     void start();
@@ -48,5 +37,10 @@ private:
     Handle<Sprite> explosion_;
     Connection watchingExplosion_;
 };
+
+/// A fuse that burns down over `time`, centred on the parent's origin.
+inline TimeLine& createTimeLine(Group& parent, App& app, Seconds time) {
+    return parent.add<TimeLine>(app, time);
+}
 
 }  // namespace tw::attic

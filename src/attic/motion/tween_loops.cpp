@@ -8,7 +8,7 @@ namespace {
 using Coordinate = std::optional<double> TweenOptions::*;
 
 void swing(Tweens& tweens, DisplayObject& object, Coordinate coordinate, BackAndForth loop) {
-    if (loop.count == 0) return;
+    if (loop.count == 0 || loop.count < forever) return;
     if (loop.count > 0) --loop.count;
 
     TweenOptions back{.time = loop.time};

@@ -11,7 +11,7 @@ struct BackAndForth {
     Milliseconds time;  ///< of each leg
     double first = 0;
     double second = 0;
-    int count = forever;        ///< with 0 nothing moves, and nothing is reported
+    int count = forever;        ///< with 0, or below `forever`, nothing moves and nothing is reported
     ObjectCallback onComplete;  ///< after the last leg to `second`
 };
 

@@ -34,7 +34,12 @@ Toucher::Options PhysicMDrag::toucherOptions(DisplayObject& object) const {
 }
 
 void PhysicMDrag::touch(const TouchEvent& event) {
-    if (removed_) return;
+    if (removed_) {
+        // No drag starts or moves any more. Ignoring the end too would leave its joint pulling the body for ever, so
+        // a drag that ends still lets go.
+        if (event.isOver()) drags_.erase(event.id);
+        return;
+    }
     if (event.phase == TouchPhase::Began) {
         drags_.try_emplace(event.id, app().engine.physics, *event.target, Translator::Options{.maxForce = force_});
     } else if (!drags_.contains(event.id)) {

@@ -17,7 +17,8 @@ public:
     void cancel();
     /// Cancels the drags of the other bodies too.
     void removeObject(const DisplayObject& object) override;
-    /// From then on the dragger ignores every touch, and `cancel` too.
+    /// From then on no touch starts or moves a drag, and no listener hears of one. A drag that was live still ends
+    /// when its finger lifts, or by `cancel` and `removeObject`, and its joint goes.
     void removeListener(const Connection& listener) override;
     /// Ends every drag without telling the listeners.
     void removeSelf() override;

@@ -20,6 +20,7 @@ public:
     Translator(Physics& physics, DisplayObject& object, const Options& options)
         : physics_(physics),
           object_(object),
+          maxForce_(options.maxForce),
           joint_(physics.addJoint(object, TouchJointOptions{.anchor = options.anchor.value_or(object.position()),
                                                             .maxForce = options.maxForce})) {}
     Translator(const Translator&) = delete;
@@ -36,9 +37,11 @@ public:
         if (object_) pullTo(object_->position() + by);
     }
 
+    /// What it pulls with now; 0 once the body has gone.
+    double force() const { return joint_ ? joint_->maxForce() : 0; }
     void pause() { setForce(0); }
-    /// With the default force, whatever it was made with.
-    void resume() { setForce(defaultForce); }
+    /// With the force it was made with. Always resuming with the default 100000 would make a gentle pull violent.
+    void resume() { setForce(maxForce_); }
 
 private:
     void setForce(double force) {
@@ -47,6 +50,7 @@ private:
 
     Physics& physics_;
     Handle<DisplayObject> object_;
+    double maxForce_;
     Handle<TouchJoint> joint_;
 };
 

@@ -9,6 +9,10 @@
 
 #include "runtime/base/result.h"
 
+namespace tw::inline frame {
+class App;
+}  // namespace tw::inline frame
+
 namespace tw::attic {
 
 /// A named set of values that lasts from run to run, as a `SettingsLibrary` keeps it.
@@ -24,20 +28,40 @@ public:
     /// A `guarded` value is covered by the integrity control.
     virtual void set(const std::string& key, Value value, bool guarded) = 0;
     virtual Status save() = 0;
+    /// From now on the guarded values are signed with `digest` and `key`, and those that were read are checked.
     virtual void enableIntegrityControl(Digest digest, const std::string& key) = 0;
 };
 
-/// The game has none of its own: whoever wants boxes brings one.
+/// Where boxes are kept.
 class SettingsLibrary {
 public:
     virtual ~SettingsLibrary() = default;
 
-    virtual std::unique_ptr<SettingsBox> open(const std::string& name) = 0;
+    /// Fails for a name that cannot be kept.
+    virtual Result<std::unique_ptr<SettingsBox>> open(const std::string& name) = 0;
+};
+
+/// Keeps each box as one small file in the documents directory, the box's name with ".settings", replaced whole on
+/// every save: {"values": {...}, "guarded": [keys], "digest": "..."}. The digest covers the guarded keys and their
+/// values. A file that does not read, or under integrity control has values but no matching digest, is copied aside
+/// first, as the name with ".rejected-1" (or the next free number), and the box opens empty, so that its defaults
+/// come back. Nothing that stood on the disk is lost, and nothing untrusted is believed.
+class DocumentSettings : public SettingsLibrary {
+public:
+    explicit DocumentSettings(App& app) : app_(app) {}
+
+    Result<std::unique_ptr<SettingsBox>> open(const std::string& name) override;
+
+    static std::string fileName(std::string_view boxName) { return std::string(boxName) + ".settings"; }
+
+private:
+    App& app_;
 };
 
 using OpenedBox = Result<std::unique_ptr<SettingsBox>>;
 
-/// Opens a box, gives it the defaults that it lacks, and saves it. Fails when that does.
+/// Opens a box, switches on its integrity control with SHA-512 and `securityKey`, gives it the defaults that it lacks,
+/// and saves it. Fails when opening or saving does.
 OpenedBox createSetting(SettingsLibrary& library, const SettingsBox::Values& defaults, const std::string& settingName,
                         const std::string& securityKey);
 

@@ -8,11 +8,13 @@
 
 namespace tw::attic {
 
-/// The cells of its box that a brick leaves empty under the older rules, numbered row by row from 1.
+/// The whole cells of its box that a brick leaves empty under the older rules, numbered row by row from 1.
 std::span<const int> blockExcept(std::string_view partName);
 
 /// The editor's older placement rules. Unlike today's they record nothing, judge a move by where the part was before
-/// it, send a refused brick all the way back to where it lay, and put wheels behind what touches them.
+/// it, send a refused brick all the way back to where it lay, and put wheels behind what touches them. They work on
+/// whole cells: the bench's grid must be of those, not of the half cells that today's editor hands out. Bricks snap to
+/// its cells, and wheels to their middles and edges.
 class Rules {
 public:
     /// Takes over the parts on the board. Nothing can be dropped in the box that `toolbarBox` gives.

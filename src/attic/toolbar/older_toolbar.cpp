@@ -103,10 +103,7 @@ void Toolbar::addLists() {
 ui::DragableScrollView& Toolbar::addList(Group& parent, std::string_view id) {
     const Screen& screen = bench_.app.screen;
     const Bounds box{screen.L - screen.ppi(listOverhang), screen.T, screen.R, screen.T + screen.ppi(listHeight)};
-    // Wide enough for the first and the last icon to come out from under the panels.
-    const ui::ListPadding margins{
-        std::max(screen.ppi(listMargins.before), selectPanel_.x() + selectPanel_.localBounds().xMax - box.xMin),
-        std::max(screen.ppi(listMargins.after), box.xMax - colorPanel_.x() - colorPanel_.localBounds().xMin)};
+    const ui::ListPadding margins{screen.ppi(listMargins.before), screen.ppi(listMargins.after)};
     auto& list = editor::createScrollView(bench_.app, parent, box.size(), id, margins);
     list.attachAllTouchCallBack([this](const TouchEvent& event) {
         if (event.phase == TouchPhase::Ended && options_.releaseHiddenDetect) options_.releaseHiddenDetect();
@@ -118,7 +115,6 @@ ui::DragableScrollView& Toolbar::addList(Group& parent, std::string_view id) {
 
 void Toolbar::selectCategory(int id) {
     currentBricks_ = id;
-    if (bench_.scaleControl) bench_.scaleControl->makeScaleSliderVisible(false);
     if (options_.isShow) {
         slide(*colorDrawer_, id == Bricks);
         slide(*wheelDrawer_, id == Wheels);
@@ -142,7 +138,8 @@ void Toolbar::showCurrentCategory() {
 
 car::PartView* Toolbar::createPart(editor::PartIcon& icon) {
     if (car::getBlockType(icon.name) == car::BlockType::Block) {
-        return &bench_.config.createMeshBlock(*bench_.tempGroup, icon.name, bench_.grids.cell());
+        // The catalogue measures bricks in half cells, and the grid here is of whole ones.
+        return &bench_.config.createMeshBlock(*bench_.tempGroup, icon.name, bench_.grids.cell() * 0.5);
     }
     auto& part = bench_.tempGroup->add<car::OutlineGroup>(bench_.app, icon.name);
     part.setScale(car::getBlockScaleExt(icon.name) * bench_.config.getBlockScale(bench_.buildGroup->gridScale));

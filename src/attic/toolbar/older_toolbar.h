@@ -18,7 +18,8 @@ void setScaleValue(car::OutlineGroup& part, double setting);
 double getScaleValue(const car::OutlineGroup& part, std::optional<double> scale = {});
 
 /// The free build's older toolbar: one strip for bricks, wheels in three sizes and two further lists. It starts out
-/// centred on its parent's origin, and must be moved into place before the first drag.
+/// centred on its parent's origin, and must be moved into place before the first drag. Its bench's grid is of whole
+/// cells, as its rules want.
 class Toolbar : public editor::PartSource {
 public:
     struct Options {

@@ -1,5 +1,6 @@
 #include "attic/widgets/magnet.h"
 
+#include <cmath>
 #include <map>
 
 #include "runtime/base/console.h"
@@ -15,7 +16,10 @@ bool Magnet::isRelativeToParent(const DisplayObject& object) const {
 
 Bounds Magnet::frameOf(const DisplayObject& object, Reference parent) const {
     if (!parent && isRelativeToParent(object)) parent = object.parent();
-    return parent ? Bounds::around({}, parent->size()) : screen_;
+    if (parent) return Bounds::around({}, parent->size());
+    // The far edges are measured from the origin's distance, whichever side of the content it lies.
+    return {screen_.xMin, screen_.yMin, screen_.width() - std::abs(screen_.xMin),
+            screen_.height() - std::abs(screen_.yMin)};
 }
 
 void Magnet::top(DisplayObject& object, double margin, Reference parent) const {
@@ -23,7 +27,7 @@ void Magnet::top(DisplayObject& object, double margin, Reference parent) const {
 }
 
 void Magnet::bottom(DisplayObject& object, double margin, Reference parent) const {
-    object.setY(frameOf(object, parent).yMax - margin - (1 - object.anchor().y) * object.height());
+    object.setY(frameOf(object, parent).yMax - margin - object.anchor().y * object.height());
 }
 
 void Magnet::left(DisplayObject& object, double margin, Reference parent) const {
@@ -31,11 +35,12 @@ void Magnet::left(DisplayObject& object, double margin, Reference parent) const 
 }
 
 void Magnet::right(DisplayObject& object, double margin, Reference parent) const {
-    object.setX(frameOf(object, parent).xMax - margin - (1 - object.anchor().x) * object.width());
+    object.setX(frameOf(object, parent).xMax - margin - object.anchor().x * object.width());
 }
 
 void Magnet::center(DisplayObject& object, Vec2 margin, Reference parent) const {
-    object.setPosition(frameOf(object, parent).center() + margin);
+    const bool onScreen = !parent && !isRelativeToParent(object);
+    object.setPosition((onScreen ? contentCenter_ : frameOf(object, parent).center()) + margin);
 }
 
 void Magnet::topLeft(DisplayObject& object, Vec2 margin, Reference parent) const {
@@ -98,7 +103,7 @@ void Magnet::alignTo(std::string_view name, DisplayObject& object, Vec2 margin, 
 }
 
 void Magnet::snapToParent(Rect& object, const Device::Insets& margins, Reference parent) const {
-    const Size room = frameOf(object, nullptr).size();
+    const Size room = isRelativeToParent(object) ? object.parent()->size() : screen_.size();
     object.setSize({room.width - margins.left - margins.right, room.height - margins.top - margins.bottom});
     topLeft(object, {margins.left, margins.top}, parent);
 }

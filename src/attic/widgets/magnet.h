@@ -13,11 +13,14 @@ class Magnet {
 public:
     using Reference = const Group*;
 
-    explicit Magnet(App& app) : engine_(app.engine), screen_(app.engine.viewport.visible()) {}
+    explicit Magnet(App& app)
+        : engine_(app.engine), screen_(app.engine.viewport.visible()), contentCenter_(app.screen.center()) {}
 
     /// False on the stage and in the current scene's view, where an object is placed in screen coordinates.
     bool isRelativeToParent(const DisplayObject& object) const;
 
+    // `top` and `left` put the object's edge at the margin whatever its anchor. `bottom` and `right` take off the same
+    // share of its size, which puts the edge there only for an anchor of 0.5: one of 0 leaves it hanging past.
     void top(DisplayObject& object, double margin = 0, Reference parent = {}) const;
     void bottom(DisplayObject& object, double margin = 0, Reference parent = {}) const;
     void left(DisplayObject& object, double margin = 0, Reference parent = {}) const;
@@ -52,6 +55,7 @@ private:
 
     Engine& engine_;
     Bounds screen_;
+    Vec2 contentCenter_;
 };
 
 }  // namespace tw::attic

@@ -71,7 +71,8 @@ void FitLetter::addWalls() {
 
 void FitLetter::addLetters(Color color) {
     double width = 0;
-    for (const char name : info_.courseName) {
+    // By characters: split byte by byte, a name such as "piñata" would spell half letters.
+    for (const std::string& name : splitCharacters(info_.courseName)) {
         auto& letter = topWord_->add<WordLetter>(app_, name, color);
         letter.gridline->setVisible(false);
         letter.setX(width + letter.letter->width() / 2);

@@ -16,7 +16,7 @@ namespace tw::lab {
 class FitLetter : public Group {
 public:
     struct Options {
-        RoadGameParams info;  ///< for the road game; every byte of its course name is a letter
+        RoadGameParams info;  ///< for the road game; every character of its course name is a letter
         Color fruitColor;
     };
 

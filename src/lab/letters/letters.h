@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "frame/app.h"
 #include "frame/settings/assets.h"
@@ -10,18 +12,21 @@ namespace tw::lab {
 
 inline constexpr Size letterFrame{180, 216};
 
+/// The characters of a UTF-8 text, each as its own bytes. A byte that begins no whole character stands alone.
+std::vector<std::string> splitCharacters(std::string_view utf8);
+
 /// One big letter in front of a frame.
 class Letter : public Group {
 public:
-    Letter(Parent parent, App& app, char name, Color color)
+    Letter(Parent parent, App& app, std::string name, Color color)
         : Group(parent),
-          name(name),
+          name(std::move(name)),
           gridline(add<ImageRect>(FilePath(image("/scene/draw/gridline.png")), letterFrame)),
-          letter(add<Text>({.text = std::string(1, name), .font = app.config.font, .fontSize = 200, .color = color})) {
+          letter(add<Text>({.text = this->name, .font = app.config.font, .fontSize = 200, .color = color})) {
         letter->setY(-0.08 * letter->height());
     }
 
-    const char name;
+    const std::string name;  ///< one character
     const Handle<ImageRect> gridline;
     const Handle<Text> letter;
     /// Where the letter of this place stands when the word is set close.

@@ -69,7 +69,7 @@ void OutlineScene::startToPaint() {
     paintScene_->setTarget(fitScene_->skeletonGroup());
     timerMgr.setTimeout(500ms, [this] {
         paintScene_->appear();
-        movePaperAway({});
+        movePaperAway([this] { animation::moveIn(app, {cutScene_.get()}); });
     });
 }
 
