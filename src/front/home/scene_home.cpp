@@ -56,7 +56,7 @@ Group& SceneHome::addToolbar() {
 void SceneHome::hideOnTouch(Group& toolbar, std::vector<Handle<DisplayObject>> spared) {
     const ui::HiddenTrigger hand =
         ui::addLeftTopHiddenTrigger(app, sndMgr, transMgr, view(), toolbar,
-                                    {.toolkit = ui::Toolkit::Newer,
+                                    {.toolkit = ui::Toolkit::Older,
                                      .init = toolbar.position(),
                                      .hide = {toolbar.x(), app.screen.T - toolbar.height()}});
     // The toolbar's place stays spared while the toolbar is away or on its way back.
