@@ -15,8 +15,12 @@ TEST_F(CourseSelect, TheFreeBuildIsLockedUntilACourseHasBeenTried) {
 
     store("course_build_record", "1");
     ASSERT_TRUE(play("open select"));
-    EXPECT_TRUE(shows("ui6-jiahao"));
     EXPECT_TRUE(shows("select/add.png"));
+
+    // Pictures come at their own size, and only one too large for the card less its frame of 150 is shrunk to fit.
+    EXPECT_EQ(seen("ui6-jiahao").at(0).box.size(), app().images.sizeOf(image("/scene/select/ui6-jiahao.png")));
+    const Size course = seen("thumb.png").at(0).box.size();
+    EXPECT_NEAR(course.width, app().images.sizeOf(image("/scene/gallery/gallery_base.png")).width - 150, 1e-6);
 }
 
 TEST_F(CourseSelect, TheLastDotLeadsToTheLastCourseAmongBlankCards) {
