@@ -33,6 +33,10 @@ TEST_F(CourseSelect, TheLastDotLeadsToTheLastCourseAmongBlankCards) {
         const auto dots = seen("images/square");
         ASSERT_EQ(dots.size(), pages);
         EXPECT_NEAR(dots[2].box.center().x - dots[1].box.center().x, 140, 1e-6);
+        const Bounds screen = engine().viewport.visible();
+        EXPECT_TRUE(screen.contains({dots.front().box.xMin, dots.front().box.yMin}) &&
+                    screen.contains({dots.back().box.xMax, dots.back().box.yMax}))
+            << size.width;
         ASSERT_TRUE(play(tapOn("images/square", pages - 1) + settle));
         EXPECT_EQ(seen("gallery_base").size(), cards);
         EXPECT_TRUE(shows(car::CarFolder::course(car::allCourses().back().key).thumb().name));
