@@ -47,6 +47,12 @@ TEST_F(Home, TheMusicFadesOutAndBackWithoutRestarting) {
 TEST_F(Home, TheToolbarGivesWayToTheHand) {
     ASSERT_TRUE(play("wait 1600\ntap 1024,2200\nwait 700"));
     EXPECT_FALSE(shows("music-on"));
+    // Its centre 0.6 of its height above the safe area, and the hand's 0.15 of its own below.
+    const Screen& screen = app().screen;
+    const Bounds toolbar = shapes<ImageRect>("music-on").at(0)->parent()->contentBounds();
+    EXPECT_NEAR(toolbar.center().y, screen.T - 0.6 * toolbar.height(), 1e-6);
+    const Bounds hand = shapes<ImageRect>("ui1-shou").at(0)->parent()->contentBounds();
+    EXPECT_NEAR(hand.center().y, screen.T + 0.15 * hand.height(), 1e-6);
     ASSERT_TRUE(play("tap @ui1-shou\nwait 700\ntap @music-on"));
     EXPECT_FALSE(app().config.music_state);
 }
