@@ -19,12 +19,12 @@ SYSTEM_FONT = Path("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf")
 
 # Letter, colour, x, y, tilt.
 TUMBLING_LETTERS = (
-    ("T", palette.TANGERINE, 190, 236, -12),
-    ("u", palette.YELLOW, 400, 214, 7),
-    ("m", palette.GREEN, 694, 178, -5),
-    ("b", palette.BLUE, 1000, 200, 8),
-    ("l", palette.VIOLET, 1180, 204, -6),
-    ("e", palette.PINK, 1356, 214, 14),
+    ("T", palette.TANGERINE, 200, 196, -12),
+    ("u", palette.YELLOW, 410, 190, 7),
+    ("m", palette.GREEN, 700, 160, -5),
+    ("b", palette.BLUE, 1002, 172, 8),
+    ("l", palette.VIOLET, 1180, 178, -6),
+    ("e", palette.PINK, 1352, 190, 14),
 )
 
 
@@ -37,14 +37,17 @@ def _letter(sign, colour, size):
 
 
 def title():
-    """The first half of the name tumbles about on a brick car that carries the second."""
-    rims = (place(move(0, 4, text(sign, 0, 0, 380, WHITE, WHITE, 36)), x, y, angle=tilt)
+    """The first half of the name tumbles about on a brick car that carries the second.
+
+    It is shown small, about a fifth of the screen's width, so it is as wide as its registered size and has fat
+    letters and few details."""
+    rims = (place(move(0, 4, text(sign, 0, 0, 370, WHITE, WHITE, 36)), x, y, angle=tilt)
             for sign, _, x, y, tilt in TUMBLING_LETTERS)
-    letters = (place(_letter(sign, colour, 380), x, y, angle=tilt) for sign, colour, x, y, tilt in TUMBLING_LETTERS)
+    letters = (place(_letter(sign, colour, 370), x, y, angle=tilt) for sign, colour, x, y, tilt in TUMBLING_LETTERS)
     edge = palette.outline_of(palette.RED)
-    return picture(1540, 900, rims, brick(170, 436, 1200, 310, 7, palette.RED, outline=10), letters,
-                   text("wheels", 770, 618, 240, edge, edge, 9), text("wheels", 770, 610, 240, WHITE, WHITE, 6),
-                   mascot.wheel(280, 776, 116), mascot.wheel(1260, 776, 116, angle=20))
+    return picture(1540, 672, rims, brick(150, 344, 1240, 236, 7, palette.RED, outline=12), letters,
+                   text("wheels", 770, 466, 232, edge, edge, 12), text("wheels", 770, 458, 232, WHITE, WHITE, 6),
+                   mascot.wheel(300, 584, 84), mascot.wheel(1240, 584, 84, angle=20))
 
 
 def icon():
@@ -57,7 +60,7 @@ def icon():
 
 
 def bake(out):
-    out.picture("assets/images/logo/logo.png", title().fitted(1600, 698), density=0.6)
+    out.picture("assets/images/logo/logo.png", title().fitted(369, 161), density=2)
     out.picture("Icon.png", icon())
     out.picture("Icon-xxhdpi.png", icon().fitted(144, 144))
     for size in DESKTOP_ICON_SIZES:

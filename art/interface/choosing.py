@@ -8,7 +8,7 @@ from art.kit import palette
 from art.kit.look import flat, ground_shadow, round_button, toy
 from art.kit.palette import GO, WHITE
 from art.kit.shapes import box, circle, line, polygon, rect
-from art.kit.svg import centred, fill, mirrored, picture, place, stroke
+from art.kit.svg import centred, fill, join, mirrored, picture, place, stroke
 
 ROAD_HEIGHT, HILLS_HEIGHT = 280, 620
 ROAD_TOP = CANVAS_HEIGHT - ROAD_HEIGHT
@@ -45,16 +45,18 @@ def lane_line():
 
 
 def page_car():
-    """The current page's dot, among the road's dashes. Fifteen dots only fit a narrow screen at this width."""
-    return centred(88, 80, flat(polygon([(-28, -32), (12, -32), (26, -4), (-28, -4)], 9), palette.YELLOW, 4),
-                   fill(polygon([(-19, -24), (7, -24), (15, -9), (-19, -9)], 4), palette.GLASS),
-                   flat(box(0, 6, 82, 28, 11), palette.RED, 4), mirrored(mascot.wheel(22, 22, 15)))
+    """The current page's dot, among the road's dashes. Fifteen dots, 140 apart, span all but the last 88 units of a
+    narrow screen, so the car and the dashes are small enough to stay clear of its edges."""
+    car = join(flat(polygon([(-28, -32), (12, -32), (26, -4), (-28, -4)], 9), palette.YELLOW, 4),
+               fill(polygon([(-19, -24), (7, -24), (15, -9), (-19, -9)], 4), palette.GLASS),
+               flat(box(0, 6, 82, 28, 11), palette.RED, 4), mirrored(mascot.wheel(22, 22, 15)))
+    return centred(72, 66, place(car, 0, 0, 0.8))
 
 
 def write_layout(out):
     layout = Layout(out, "select")
     clouds = [layout.picture(f"cloud{kind + 1}", scenery.cloud(kind)) for kind in range(len(scenery.CLOUDS))]
-    dash = layout.picture("square1", centred(80, 80, fill(box(0, 0, 76, 24, 12), WHITE)))
+    dash = layout.picture("square1", centred(66, 66, fill(box(0, 0, 62, 22, 11), WHITE)))
     layout.picture("square2", page_car())
     layout.write(
         layout.layer(layout.picture("sky", scenery.sky()), CENTRE_X, 1366, bkg=1),

@@ -82,9 +82,17 @@ TEST_F(StartUp, GarbageInTheStoredFilesDoesNotStopIt) {
 }
 
 TEST_F(StartUp, TheLogoTakesEveryTouchUntilTheHomeSceneHasTakenItDown) {
-    const Handle<Logo> logo = start().logo;
+    const App& app = start();
+    const Handle<Logo> logo = app.logo;
     wait(500ms);
     ASSERT_TRUE(logo);
+    ASSERT_EQ(logo->numChildren(), 2u);
+    const auto& white = dynamic_cast<const Rect&>(logo->child(0));
+    EXPECT_EQ(white.fillColor(), Color::white());
+    EXPECT_EQ(white.size(), app.screen.size());
+    const auto& name = dynamic_cast<const ImageRect&>(logo->child(1));
+    EXPECT_EQ(name.label(), "assets/images/logo/logo.png");
+    EXPECT_EQ(name.size(), (Size{369, 161}));
     bool reached = false;
     const Subscription behind = engine.scenes.stage().add<TouchArea>(engine.viewport.visible()).touch.add([&](auto&) {
         return reached = true;

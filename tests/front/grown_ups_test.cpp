@@ -67,6 +67,17 @@ TEST_F(GrownUps, ClosingTheGateDoesNotPass) {
     EXPECT_EQ(calls, "close");
 }
 
+TEST_F(GrownUps, ARightAnswerPassesEvenWhenCloseFollowsAtOnce) {
+    const Handle gate = openGate();
+    tapKey(*gate, gate->ask());
+    tapPicture("calculater/close.png");
+    wait(150ms);
+    EXPECT_FALSE(gate);
+    EXPECT_EQ(calls, "pass close");
+    wait(400ms);
+    EXPECT_EQ(calls, "pass close");
+}
+
 TEST_F(GrownUps, AdsBeginLateAndEndAfterTheirRounds) {
     const Ads::Options always{.rate = 1, .repeatTimes = 2, .advertisements = {houseAd, {"without-pictures"}}};
     std::string shown;

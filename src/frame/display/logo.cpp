@@ -1,6 +1,5 @@
 #include "frame/display/logo.h"
 
-#include "frame/display/colors.h"
 #include "frame/settings/assets.h"
 #include "frame/touch/touch_record.h"
 #include "runtime/display/image_rect.h"
@@ -8,10 +7,9 @@
 namespace tw::inline frame {
 
 Logo::Logo(Parent parent, const Screen& screen, Tweens& tweens) : Group(parent), tweens_(tweens) {
-    // The name fills most of a phone's width, on the sky of the home scene that follows it.
-    constexpr Size pictureSize{1600, 698};
+    constexpr Size pictureSize{369, 161};
     setPosition(screen.center());
-    add<Rect>(screen.size()).setFillColor(hexColor("#bce6feff"));
+    add<Rect>(screen.size()).setFillColor(Color::white());
     add<ImageRect>(FilePath(image("/logo/logo.png")), pictureSize);
     touch.add(TOUCH_BLOCKER);
     tap.add([](const TapEvent&) { return true; });

@@ -8,13 +8,10 @@
 namespace tw::front {
 namespace {
 
-/// The width of the screen, in cards, above which a third column fits, and the height above which a third row does:
-/// on a phone two rows would leave the cards small in a tall empty sky.
+/// The width of the screen, in cards, above which a third column fits.
 constexpr double roomForThree = 3.8;
-constexpr double roomForThreeRows = 5;
 constexpr double cardFrame = 150;  // design units, both sides together
 constexpr double roadDotSpacing = 140;
-constexpr double roadDotMargin = 110;  ///< from the screen's edge to the centre of an end dot
 
 }  // namespace
 
@@ -35,9 +32,8 @@ ui::PagerSlideView& addCardGrid(MyScene& scene, const CardGridOptions& options) 
 ui::PagerSlideView& addCarCardGrid(MyScene& scene, int cardCount) {
     const Size card = scene.app.images.sizeOf(carCardImage);
     const int columns = scene.app.screen.RW / card.width > roomForThree ? 3 : 2;
-    const int rows = scene.app.screen.RH / card.height > roomForThreeRows ? 3 : 2;
     ui::PagerSlideView& grid = addCardGrid(
-        scene, {.rows = rows, .columns = columns, .cardCount = cardCount, .card = card, .top = 70, .bottom = 250});
+        scene, {.rows = 2, .columns = columns, .cardCount = cardCount, .card = card, .top = 70, .bottom = 250});
     grid.setAutoBlank(true);
     return grid;
 }
@@ -50,10 +46,7 @@ void showCards(ui::PagerSlideView& grid, PageNo pageNo) {
 }
 
 void addRoadDots(MyScene& scene, ui::PagerSlideView& grid, Vec2 position) {
-    // Closer together when there are many pages, so that the first and the last stay on the screen.
-    const int gaps = std::max(grid.getTotalPageNum() - 1, 1);
-    const double spacing = std::min(roadDotSpacing, (scene.app.screen.RW - 2 * roadDotMargin) / gaps);
-    auto& dots = scene.view().add<ui::DotPager>(scene.app, {.spacing = spacing,
+    auto& dots = scene.view().add<ui::DotPager>(scene.app, {.spacing = roadDotSpacing,
                                                             .otherImage = "assets/psd/select/images/square1.png",
                                                             .currentImage = "assets/psd/select/images/square2.png"});
     dots.setPosition(position);

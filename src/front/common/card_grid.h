@@ -23,8 +23,7 @@ struct CardGridOptions {
 
 /// An empty grid in the scene's view, which plays the page-flip sound. Give it its renderers, then `showCards`.
 ui::PagerSlideView& addCardGrid(MyScene& scene, const CardGridOptions& options);
-/// The same for car cards: two rows of two, of three on a wide screen, or three rows of two on a tall one.
-/// Blank cards fill the last page.
+/// The same for car cards: two rows of two, or of three on a wide screen. Blank cards fill the last page.
 ui::PagerSlideView& addCarCardGrid(MyScene& scene, int cardCount);
 /// Renders the grid at that page, or at the nearest that it has.
 void showCards(ui::PagerSlideView& grid, PageNo pageNo);

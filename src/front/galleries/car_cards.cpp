@@ -14,8 +14,7 @@ ImageRect* addThumbnail(App& app, Group& card, const FilePath& file) {
     const auto texture = app.engine.graphics.loadTexture(file);
     if (!texture) return nullptr;
     auto& picture = card.add<ImageRect>(*texture);
-    // A saved picture has few pixels, and would be a speck where the screen has less than one to the unit.
-    picture.setScale(std::max(app.screen.IPAD_PRO, 1 / app.screen.RATIO));
+    picture.setScale(app.screen.IPAD_PRO);
     return &picture;
 }
 

@@ -9,8 +9,7 @@
 
 namespace tw::front {
 
-/// A car's picture on the card's origin, with at least one screen pixel for each of its own.
-/// Null when the file is missing or damaged.
+/// A car's picture at its pixel size in design units, on the card's origin. Null when the file is missing or damaged.
 ImageRect* addThumbnail(App& app, Group& card, const FilePath& file);
 
 /// A small button on a card's top-left corner that replays a "record.json" or "data.json". Its centre lies `inset`

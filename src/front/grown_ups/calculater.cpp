@@ -48,8 +48,8 @@ void Calculater::onRemove() {
 }
 
 void Calculater::addCloseButton(const Bounds& base) {
+    // A right answer of a moment ago still passes: its removal ends this closing move, and so the second call.
     const auto close = [this] {
-        timerMgr_.cancelAll();  // a right answer of a moment ago no longer counts
         onClose([this] {
             if (onClose_) onClose_();
             removeSelf();

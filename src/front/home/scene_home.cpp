@@ -13,6 +13,8 @@ namespace {
 
 /// From a corner of the safe area to the centre of the button in it, in sizes of that button.
 constexpr double cornerInset = 0.45;
+/// How far above the safe area the hidden toolbar's centre lies, in its heights: a tenth of it stays out of sight too.
+constexpr double hiddenLift = 0.6;
 
 }  // namespace
 
@@ -54,13 +56,16 @@ Group& SceneHome::addToolbar() {
 }
 
 void SceneHome::hideOnTouch(Group& toolbar, std::vector<Handle<DisplayObject>> spared) {
+    // The toolbar's pictures may not be centred on its origin.
+    const Bounds shown = toolbar.contentBounds();
+    const double offset = shown.center().y - toolbar.y();
     const ui::HiddenTrigger hand =
         ui::addLeftTopHiddenTrigger(app, sndMgr, transMgr, view(), toolbar,
-                                    {.toolkit = ui::Toolkit::Newer,
+                                    {.toolkit = ui::Toolkit::Older,
                                      .init = toolbar.position(),
-                                     .hide = {toolbar.x(), app.screen.T - toolbar.height()}});
+                                     .hide = {toolbar.x(), app.screen.T - hiddenLift * shown.height() - offset}});
     // The toolbar's place stays spared while the toolbar is away or on its way back.
-    spared.emplace_back(view().add<TouchArea>(toolbar.contentBounds()));
+    spared.emplace_back(view().add<TouchArea>(shown));
     spared.emplace_back(hand.trigger());
     leftTopButton_ =
         ui::addScreenHiddenDetect(app, {.hiddenObjects = std::move(spared), .hide = [hand] { hand.hide(); }});

@@ -1,8 +1,9 @@
 #include "front/online/scene_webview.h"
 
+#include "frame/display/backgrounds.h"
+#include "frame/display/colors.h"
 #include "front/common/card_grid.h"
 #include "front/common/controls.h"
-#include "front/common/select_bkg.h"
 #include "ui/pages/pagers.h"
 #include "ui/pages/slider_view.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int plainFace = 1;
 constexpr int selectedFace = 2;
+constexpr double topBarHeight = 0.101;  ///< of the canvas's height
 
 }  // namespace
 
@@ -20,14 +22,13 @@ void SceneWebview::onCreate() {
     sndMgr.startCommonBg();
     client_.clearCache();
 
-    // The same town as the garage's, so that the cars of other children are seen to drive in from the same world.
-    const auto& backdrop = view().add<SelectBkg>(app);
-    pageTextPosition_ = backdrop.getNumberPagePosition();
-    backdrop.setRoadLineVisible(true);
+    const Screen& screen = app.screen;
+    addFullScreenColorBackground(screen, view(), hexColor("#cdeff8ff"));
+    Rect& topBar = view().add<Rect>(Bounds{screen.L, screen.T, screen.R, screen.T + topBarHeight * screen.H});
+    topBar.setFillColor(hexColor("#afdfedff"));
     scrollViewParent_ = view().add<Group>();
-    const double tabsY = app.screen.T + 0.0505 * app.screen.H;
-    addTabs(tabsY);
-    addHomeButton(tabsY);
+    addTabs(topBar.y());
+    addHomeButton(topBar.y());
     select(Tab::Newest);
 }
 
@@ -124,7 +125,8 @@ void SceneWebview::showGrid(size_t cardCount, CardMaker makeCard) {
          .columns = 3,
          .paddings = ui::Paddings{.top = 0.045 * screen.H, .cellW = 0.28 * screen.W, .cellH = 0.27 * screen.H},
          .fillCell = fillCell});
-    for (auto* pager : grid.childrenOf<ui::NumberPager>()) pager->setPosition(pageTextPosition_);
+    // White would not show on the pale page.
+    for (auto* pager : grid.childrenOf<ui::NumberPager>()) pager->text().setFillColor(hexColor("#3f7f96ff"));
 }
 
 OnlineCard::Gallery SceneWebview::forCards() {

@@ -42,7 +42,6 @@ private:
     GallerySoundManager gallerySounds_;
     sharing::NetworkManager client_;
     Handle<Group> scrollViewParent_;
-    Vec2 pageTextPosition_;  ///< on the backdrop's road
     std::array<Handle<ui::SwitchButton>, allTabs.size()> tabs_;
 };
 

@@ -1,26 +1,26 @@
 #include "front/select/scene_level_select.h"
 
+#include <numeric>
+
 #include "car/storage/car_folder.h"
 #include "car/storage/save.h"
 #include "frame/app.h"
+#include "frame/display/backgrounds.h"
 #include "frame/display/colors.h"
 #include "front/common/card_grid.h"
 #include "front/common/controls.h"
-#include "front/common/select_bkg.h"
 #include "runtime/display/text.h"
 #include "ui/helpers/widget_helper.h"
 #include "ui/overlays/loading.h"
+#include "ui/pages/pagers.h"
 
 namespace tw::front {
 namespace {
 
 const std::string cardImage = image("/scene/level_select/base.png");
-
-/// A tall phone screen takes five rows, so that the cards do not float in the middle of an empty sky.
-int rowsOfCards(const Screen& screen, Size card) {
-    constexpr double roomForFive = 7;  // the screen's height, in cards
-    return screen.RH / card.height > roomForFive ? 5 : 3;
-}
+constexpr std::string_view backgroundColor = "#cdeff8ff";
+/// Of every card, locked or not: the padlock alone tells a locked one.
+constexpr std::string_view cardColor = "#3edee9ff";
 
 }  // namespace
 
@@ -31,22 +31,28 @@ void SceneLevelSelect::onCreate() {
     levels_ = app.data.loadTexts("assets/levels/build/levels.setting", Directory::Resource);
 
     sndMgr.startCommonBg();
-    const auto& backdrop = view().add<SelectBkg>(app);
+    addFullScreenColorBackground(app.screen, view(), hexColor(backgroundColor));
 
-    const Size card = app.images.sizeOf(cardImage);
-    ui::PagerSlideView& grid = addCardGrid(*this, {.rows = rowsOfCards(app.screen, card),
+    ui::PagerSlideView& grid = addCardGrid(*this, {.rows = 3,
                                                    .columns = 5,
                                                    .cardCount = static_cast<int>(levels_.size()),
-                                                   .card = card,
+                                                   .card = app.images.sizeOf(cardImage),
                                                    .top = 100,
-                                                   .bottom = 250});
+                                                   .bottom = 100});
     grid.addFlipListener([this, &grid] { app.config.level_select_page = grid.getCurrentPageNo(); });
     grid.attachCellRender([this](const auto& cell, auto& pages) -> auto& { return renderCard(cell, pages.layout()); });
-    addRoadDots(*this, grid, backdrop.getRoadPosition());
+    addPageDots(grid);
     showCards(grid, app.config.level_select_page);
 
     addBackButton(*this, SceneInfo::back(app.scenes.getGameBackScene(), info.pageNo));
     endLoadingAfter(*this, 100ms);
+}
+
+void SceneLevelSelect::addPageDots(ui::PagerSlideView& grid) {
+    // They only tell the page: turning is done by dragging, which is what the scene remembers.
+    auto& dots = view().add<ui::DotPager>(app);
+    dots.setPosition({app.screen.CX, std::midpoint(grid.y() + grid.getBoundary().yMax, app.screen.B)});
+    grid.attachPagerRender([&dots](auto& pages) { dots.render(pages.getCurrentPageNo(), pages.getTotalPageNum()); });
 }
 
 DisplayObject& SceneLevelSelect::renderCard(const ui::PagerSlideViewCell& cell, Group& parent) {
@@ -59,8 +65,7 @@ DisplayObject& SceneLevelSelect::renderCard(const ui::PagerSlideViewCell& cell, 
 
     ui::UiButton& card = addCardButton(*this, parent, cardImage, isOpen ? choose : ui::ButtonHandler());
     card.setPosition(cell.position());
-    // A locked level is greyed, as the locked card of the course select is, and not only marked by its padlock.
-    card.defaultImage().setFillColor(hexColor(isOpen ? "#3edee9ff" : "#a9ccd8ff"));
+    card.defaultImage().setFillColor(hexColor(cardColor));
     Group& look = card.defaultGroup();
     if (isOpen) {
         look.add<Text>({.text = std::to_string(level), .font = app.config.font, .fontSize = 100});

@@ -13,6 +13,7 @@ public:
 private:
     void onCreate() override;
 
+    void addPageDots(ui::PagerSlideView& grid);
     DisplayObject& renderCard(const ui::PagerSlideViewCell& cell, Group& parent);
     void enterLevel(int level);
 

@@ -7,6 +7,7 @@
 #include "car/storage/car_folder.h"
 #include "car/storage/saved_cars.h"
 #include "driver/sight.h"
+#include "frame/display/groups.h"
 #include "frame/scenes/my_scene.h"
 
 namespace tw::test {
@@ -49,6 +50,25 @@ protected:
         return sightings;
     }
     bool shows(std::string_view text) { return !seen(text).empty(); }
+
+    /// The shapes of that kind whose pictures' paths hold `text` (every plain shape has an empty one), back to front.
+    template <typename T>
+    std::vector<T*> shapes(std::string_view text = "") {
+        std::vector<T*> found;
+        allChildren(engine().stage, [&](DisplayObject& object) {
+            auto* shape = dynamic_cast<T*>(&object);
+            if (shape && shape->label().find(text) != std::string_view::npos) found.push_back(shape);
+        });
+        return found;
+    }
+    /// Whether a plain rectangle of that colour covers the bounds.
+    bool paints(Color color, const Bounds& bounds) {
+        return std::ranges::any_of(shapes<Rect>(), [&](const Rect* rect) {
+            return typeid(*rect) == typeid(Rect) && rect->fillColor() == color &&
+                   rect->contentBounds().contains({bounds.xMin, bounds.yMin}) &&
+                   rect->contentBounds().contains({bounds.xMax, bounds.yMax});
+        });
+    }
 
     /// A script line that taps one of those, counted from 0.
     std::string tapOn(std::string_view text, size_t index) {

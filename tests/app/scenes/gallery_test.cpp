@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/scenes/front_scene_test.h"
 #include "frame/text/strings.h"
 
@@ -29,6 +31,25 @@ protected:
         return std::ranges::distance(std::filesystem::directory_iterator(scratch.path() / "photos", noFolder));
     }
 };
+
+TEST_F(Gallery, ShowsTwoRowsOnEveryScreenAndEachPictureAtItsOwnSize) {
+    saveCars({"a", "b", "c", "d", "e", "f", "g"});
+    // A small picture, 130 by 156 pixels, that needs no shrinking to fit its card.
+    const FilePath small{"assets/images/scene/level_select/lock2.png", Directory::Resource};
+    ASSERT_TRUE(engine().files.copy(small, car::CarFolder::saved("g").thumb()));
+    for (const auto& [size, perPage] :
+         {std::pair{PixelSize{768, 1024}, 4u}, {PixelSize{540, 1170}, 4u}, {PixelSize{1280, 800}, 6u}}) {
+        options.game.size = size;
+        restart();
+        ASSERT_TRUE(play(open));
+        std::set<double> rows;
+        for (const auto& card : seen("gallery_base")) rows.insert(card.box.center().y);
+        EXPECT_EQ(rows.size(), 2u) << size.width;
+        EXPECT_EQ(cards().size(), perPage) << size.width;
+        EXPECT_TRUE(shows("1 / 2")) << size.width;
+        EXPECT_EQ(seen("g/thumb.png").at(0).box.size(), (Size{130, 156}) * app().screen.IPAD_PRO) << size.width;
+    }
+}
 
 TEST_F(Gallery, DeletingClosesTheGapAndASecondDeleteMeanwhileIsIgnored) {
     saveCars({"a", "b", "c", "d", "e"});
@@ -85,8 +106,10 @@ TEST_F(Gallery, AfterAWholeGameOnAPhoneTheFreeCarIsLeftToPhotograph) {
     options.game.platform = Platform::Android;
     ASSERT_TRUE(playFile("whole_game.play"));
     ASSERT_THAT(listed(), testing::SizeIs(1));
-    EXPECT_TRUE(engine().files.isFile(car::CarFolder::saved(listed().front()).record()));
-    EXPECT_GT(seen("thumb.png").at(0).box.width(), 300);
+    const car::CarFolder folder = car::CarFolder::saved(listed().front());
+    EXPECT_TRUE(engine().files.isFile(folder.record()));
+    const PixelSize pixels = engine().graphics.loadTexture(folder.thumb()).value()->pixelSize();
+    EXPECT_EQ(seen("thumb.png").at(0).box.width(), pixels.width * app().screen.IPAD_PRO);
     ASSERT_TRUE(play("tap @ui2-camera-1\nwait 300\ntap @ui2-camera-1\nwait 2000"));
     EXPECT_EQ(photoCount(), 1u);
 }

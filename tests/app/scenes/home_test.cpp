@@ -47,8 +47,34 @@ TEST_F(Home, TheMusicFadesOutAndBackWithoutRestarting) {
 TEST_F(Home, TheToolbarGivesWayToTheHand) {
     ASSERT_TRUE(play("wait 1600\ntap 1024,2200\nwait 700"));
     EXPECT_FALSE(shows("music-on"));
+    // Its centre 0.6 of its height above the safe area, and the hand's 0.15 of its own below.
+    const Screen& screen = app().screen;
+    const Bounds toolbar = shapes<ImageRect>("music-on").at(0)->parent()->contentBounds();
+    EXPECT_NEAR(toolbar.center().y, screen.T - 0.6 * toolbar.height(), 1e-6);
+    const Bounds hand = shapes<ImageRect>("ui1-shou").at(0)->parent()->contentBounds();
+    EXPECT_NEAR(hand.center().y, screen.T + 0.15 * hand.height(), 1e-6);
     ASSERT_TRUE(play("tap @ui1-shou\nwait 700\ntap @music-on"));
     EXPECT_FALSE(app().config.music_state);
+}
+
+TEST_F(Home, TheHandIsOfTheOlderToolkit) {
+    saveCars({"a"});
+    ASSERT_TRUE(play("wait 1600\ntap 1024,2200\nwait 700"));
+    ImageRect& hand = *shapes<ImageRect>("ui1-shou").at(0);
+    const Group& button = *hand.parent();
+    EXPECT_NEAR(button.child(button.numChildren() - 1).width(), 204.8 * app().screen.IPAD_PRO, 1e-9);
+
+    // With two fingers resting on toolkit buttons it does not answer a third.
+    ASSERT_TRUE(play("down 1 @hualang\ndown 2 @ui7-icon-7-1\ndown 3 @ui1-shou\nwait 700"));
+    EXPECT_FALSE(shows("music-on"));
+    ASSERT_TRUE(play("up 3\nmove 1 1024,1500\nmove 2 1024,1500\nup 1\nup 2\nwait 100"));
+
+    ASSERT_TRUE(play("down 1 @ui1-shou"));
+    EXPECT_EQ(hand.xScale(), 0.99);
+    EXPECT_EQ(button.xScale(), 1);
+    ASSERT_TRUE(play("up 1\nwait 700"));
+    EXPECT_TRUE(shows("music-on"));
+    EXPECT_EQ(sceneName(), sceneNames::home);
 }
 
 TEST_F(Home, TenReleasesInOneVisitSwitchTheTestModeOn) {

@@ -1,4 +1,5 @@
 #include "app/scenes/front_scene_test.h"
+#include "frame/display/colors.h"
 #include "front/galleries/operation_preview.h"
 #include "sharing/requests.h"
 #include "support/stand_in.h"
@@ -114,6 +115,23 @@ TEST_F(OnlineGallery, CardsFollowThePagesAndTheTabs) {
 
     push("webview/back");
     EXPECT_EQ(sceneName(), sceneNames::home);
+}
+
+TEST_F(OnlineGallery, LiesOnAPalePageUnderItsBarWithThePageTextBelowTheCards) {
+    for (int id = 1; id <= 7; ++id) server.publish(id, sampleCar());
+    enter();
+    const Screen& screen = app().screen;
+    EXPECT_TRUE(paints(hexColor("#cdeff8ff"), screen.bounds()));
+    const auto bars = std::ranges::count_if(shapes<Rect>(), [&](const Rect* rect) {
+        return rect->fillColor() == hexColor("#afdfedff") &&
+               rect->contentBounds() == Bounds{screen.L, screen.T, screen.R, screen.T + 0.101 * screen.H};
+    });
+    EXPECT_EQ(bars, 1);
+
+    double lastRow = 0;
+    for (const auto& each : seen(card)) lastRow = std::max(lastRow, each.box.center().y);
+    const double gridBottom = lastRow + 0.27 * screen.H / 2;
+    EXPECT_NEAR(seen("1 / 2").at(0).box.center().y, (gridBottom + screen.B) / 2, 1e-6);
 }
 
 TEST_F(OnlineGallery, WithNoServerTheChildStaysAtHome) {

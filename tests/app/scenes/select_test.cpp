@@ -1,4 +1,7 @@
+#include <set>
+
 #include "app/scenes/front_scene_test.h"
+#include "frame/display/colors.h"
 
 namespace tw::test {
 namespace {
@@ -12,18 +15,28 @@ TEST_F(CourseSelect, TheFreeBuildIsLockedUntilACourseHasBeenTried) {
 
     store("course_build_record", "1");
     ASSERT_TRUE(play("open select"));
-    EXPECT_TRUE(shows("ui6-jiahao"));
     EXPECT_TRUE(shows("select/add.png"));
+
+    // Pictures come at their own size, and only one too large for the card less its frame of 150 is shrunk to fit.
+    EXPECT_EQ(seen("ui6-jiahao").at(0).box.size(), app().images.sizeOf(image("/scene/select/ui6-jiahao.png")));
+    const Size course = seen("thumb.png").at(0).box.size();
+    EXPECT_NEAR(course.width, app().images.sizeOf(image("/scene/gallery/gallery_base.png")).width - 150, 1e-6);
 }
 
 TEST_F(CourseSelect, TheLastDotLeadsToTheLastCourseAmongBlankCards) {
     for (const auto& [size, pages, cards] : {std::tuple{PixelSize{768, 1024}, 15u, 4u},
                                              {PixelSize{1280, 800}, 10u, 6u},
-                                             {PixelSize{540, 1170}, 10u, 6u}}) {
+                                             {PixelSize{540, 1170}, 15u, 4u}}) {
         options.game.size = size;
         restart();
         ASSERT_TRUE(play("open select\nwait 1600"));
-        ASSERT_EQ(seen("images/square").size(), pages);
+        const auto dots = seen("images/square");
+        ASSERT_EQ(dots.size(), pages);
+        EXPECT_NEAR(dots[2].box.center().x - dots[1].box.center().x, 140, 1e-6);
+        const Bounds screen = engine().viewport.visible();
+        EXPECT_TRUE(screen.contains({dots.front().box.xMin, dots.front().box.yMin}) &&
+                    screen.contains({dots.back().box.xMax, dots.back().box.yMax}))
+            << size.width;
         ASSERT_TRUE(play(tapOn("images/square", pages - 1) + settle));
         EXPECT_EQ(seen("gallery_base").size(), cards);
         EXPECT_TRUE(shows(car::CarFolder::course(car::allCourses().back().key).thumb().name));
@@ -58,13 +71,40 @@ TEST_F(LevelSelect, LocksWhatLiesBeyondTheChildsProgressExceptInTheTestMode) {
     EXPECT_FALSE(shows("lock2"));
 }
 
-TEST_F(LevelSelect, ATallPhoneScreenTakesFiveRowsOfCards) {
-    for (const auto& [size, cards] : {std::pair{PixelSize{768, 1024}, 15u}, {PixelSize{540, 1170}, 25u}}) {
+TEST_F(LevelSelect, ShowsThreeRowsOfFiveTintedCardsOnThePalePageOnEveryScreen) {
+    store("level_open.data", "4");
+    for (const PixelSize size : {PixelSize{768, 1024}, {540, 1170}, {1280, 800}}) {
         options.game.size = size;
         restart();
         ASSERT_TRUE(play(open));
-        EXPECT_EQ(seen("level_select/base").size(), cards) << size.width;
+        std::set<double> rows, columns;
+        for (const auto& card : seen("level_select/base")) {
+            rows.insert(card.box.center().y);
+            columns.insert(card.box.center().x);
+        }
+        EXPECT_EQ(rows.size(), 3u) << size.width;
+        EXPECT_EQ(columns.size(), 5u) << size.width;
+        // The locked ones too, under their padlocks.
+        for (const ImageRect* card : shapes<ImageRect>("level_select/base")) {
+            EXPECT_EQ(card->fillColor(), hexColor("#3edee9ff"));
+        }
+        EXPECT_TRUE(paints(hexColor("#cdeff8ff"), app().screen.bounds())) << size.width;
     }
+}
+
+TEST_F(LevelSelect, ItsPageDotsOnlyTellThePage) {
+    ASSERT_TRUE(play(open));
+    const auto dots = seen("ui6-heidian");
+    ASSERT_EQ(dots.size(), 2u);
+    EXPECT_NEAR(dots[1].box.center().x - dots[0].box.center().x, 80, 1e-6);
+    EXPECT_NEAR(dots[0].box.center().x + dots[1].box.center().x, 2 * app().screen.CX, 1e-6);
+    // Halfway between the bottom of the grid area, 100 above the safe area's, and the safe area's.
+    EXPECT_NEAR(dots[0].box.center().y, app().screen.B - 50, 1e-6);
+
+    ASSERT_TRUE(play(tapOn("ui6-heidian-2", 0) + "wait 500"));
+    EXPECT_TRUE(shows("ui6-heidian-1"));
+    EXPECT_EQ(seen("ui6-heidian-1").at(0).box.center(), dots[0].box.center());
+    EXPECT_EQ(app().config.level_select_page, 1);
 }
 
 TEST_F(LevelSelect, RemembersItsPageAndGoesHomeWhenNobodyHasSaidWhereElse) {
