@@ -8,7 +8,9 @@ namespace {
 
 using car::PartView;
 
-constexpr double shownShare = 0.85;
+// The safe area's width, its content's centre 10 left of the safe area's.
+constexpr Toolbar::Strip strip{.shownShare = 0.85, .left = -10, .right = -10};
+constexpr double rowDrop = 22;  ///< design units from the strip's top to the row's
 constexpr ui::ListPadding listMargins{30, 30};
 constexpr Milliseconds rollDelay = 1500ms;
 constexpr Milliseconds rollTime = 200ms;
@@ -20,8 +22,9 @@ struct Ties {
     CourseTemplate::Part* fitBlock = nullptr;
 };
 
+/// As wide and as high as the strip, from its left edge, and a little lower.
 ui::DragableScrollView& addList(App& app, Group& parent, const Bounds& strip, const CourseTemplate& course) {
-    const Bounds box{app.screen.L, strip.yMin, app.screen.R, strip.yMax};
+    const Bounds box = strip.moved({0, app.screen.ppi(rowDrop)});
     PartList& icons = loadBlocksByGroup(app, parent, course.names(), app.screen.IPAD_PRO);
     auto& list = scrollView(app, parent, box.size(), icons, listMargins);
     list.setPosition(box.center());
@@ -32,7 +35,7 @@ ui::DragableScrollView& addList(App& app, Group& parent, const Bounds& strip, co
 
 CourseBuildToolbar::CourseBuildToolbar(Parent parent, Workbench& bench, Rules& rules, CourseTemplate& course,
                                        Options options)
-    : Toolbar(parent, bench, rules, shownShare),
+    : Toolbar(parent, bench, rules, strip),
       course_(course),
       options_(std::move(options)),
       list_(addList(bench.app, layoutGroup(), getBounds(), course)),

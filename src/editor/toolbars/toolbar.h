@@ -9,12 +9,18 @@ namespace tw::editor {
 /// It lies at the page's origin, so all in it is placed in the screen's coordinates.
 class Toolbar : public PartSource {
 public:
+    /// Where the strip rests.
+    struct Strip {
+        double shownShare;  ///< of its height, above the foot of the safe area
+        double left;        ///< its left side, from the safe area's; content units
+        double right;       ///< its right side, from the safe area's
+    };
+
     /// The strip at rest.
     const Bounds& getBounds() const { return bounds_; }
 
 protected:
-    /// `shownShare` of the strip's height is above the foot of the safe area.
-    Toolbar(Parent parent, Workbench& bench, Rules& rules, double shownShare);
+    Toolbar(Parent parent, Workbench& bench, Rules& rules, const Strip& strip);
 
     /// The strip with its lists.
     Group& layoutGroup() const { return layoutGroup_; }
