@@ -174,7 +174,7 @@ void ZonecraftLoader::removeBackgroundColor() {
 void ZonecraftLoader::removeJoint(std::string_view uniqueName) {
     ZCJoint* joint = jointWithUniqueName(uniqueName);
     if (!joint) return;
-    // The name may be the joint's own, which is about to go.
+    // Written first: the name may be the joint's own.
     levels_.app.log.debug("Removed {}", std::string(uniqueName));
     joint->removeSelf();
 }
