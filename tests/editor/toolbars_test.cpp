@@ -47,8 +47,6 @@ TEST_F(EditorToolbars, TheCourseStripIsAsWideAsTheSafeAreaAndItsRowSitsLower) {
     const Bounds strip = stripOf(*toolbars[0]);
     EXPECT_DOUBLE_EQ(strip.width(), screen.RW);
     EXPECT_DOUBLE_EQ(strip.xMin, screen.L - 10);
-    EXPECT_DOUBLE_EQ(strip.yMin, screen.B - 0.85 * strip.height());
-    EXPECT_EQ(toolbars[0]->getBounds(), strip);
 
     const auto rows = allOf<ui::DragableScrollView>(*toolbars[0]);
     ASSERT_EQ(rows.size(), 1);
@@ -57,6 +55,11 @@ TEST_F(EditorToolbars, TheCourseStripIsAsWideAsTheSafeAreaAndItsRowSitsLower) {
     EXPECT_DOUBLE_EQ(row.width(), screen.RW);
     EXPECT_DOUBLE_EQ(row.height(), strip.height());
     EXPECT_DOUBLE_EQ(row.yMin - strip.yMin, 22 * screen.IPAD_PRO);
+
+    // The two together are placed by their centre, 0.35 of their height above the foot of the screen.
+    const Bounds whole{strip.xMin, strip.yMin, strip.xMax, row.yMax};
+    EXPECT_NEAR(whole.center().y, screen.B - 0.35 * whole.height(), 1e-9);
+    EXPECT_EQ(toolbars[0]->getBounds(), whole);
 }
 
 TEST_F(EditorToolbars, TheFreeStripReachesPastBothSidesOfTheSafeArea) {

@@ -11,12 +11,14 @@ class Toolbar : public PartSource {
 public:
     /// Where the strip rests.
     struct Strip {
-        double shownShare;  ///< of its height, above the foot of the safe area
+        double shownShare;  ///< of the toolbar's height, above the foot of the safe area
         double left;        ///< its left side, from the safe area's; content units
         double right;       ///< its right side, from the safe area's
+        /// How much lower than the strip its list lies, which makes the toolbar that much taller; design units.
+        double rowDrop = 0;
     };
 
-    /// The strip at rest.
+    /// The toolbar at rest: its sides and foot, and the top of the strip.
     const Bounds& getBounds() const { return bounds_; }
 
 protected:
@@ -24,6 +26,8 @@ protected:
 
     /// The strip with its lists.
     Group& layoutGroup() const { return layoutGroup_; }
+    /// The strip's picture at rest.
+    const Bounds& stripBounds() const { return stripBounds_; }
 
     virtual void onDragBegan(car::PartView& part) = 0;
 
@@ -34,6 +38,7 @@ private:
     void continueDrag(car::PartView& part, Vec2 finger) final { rules_.move(part, finger); }
 
     Group& layoutGroup_;
+    Bounds stripBounds_;
     Bounds bounds_;
 };
 
