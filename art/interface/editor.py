@@ -15,9 +15,19 @@ CARD_WIDTH, CARD_HEIGHT = 290, 200
 
 
 def strip(height):
-    """The shelf of a toolbar. It is stretched to the screen's width, so nothing changes along it."""
-    bands = ((0, PANEL_EDGE), (6, palette.lighter(PANEL, 0.7)), (18, PANEL))
-    return picture(64, height, (fill(rect(0, top, 64, height), colour) for top, colour in bands))
+    """The shelf of a toolbar, stretched to the screen's width.
+
+    The course build's shelf stops just short of the screen's right edge, so that end is finished with the edge of
+    the top. It is drawn about as wide as a screen, so that stretching hardly widens it: the free build's shelf, which
+    reaches 30 past either edge, keeps it out of sight.
+    """
+    width, corner = 2048, 12
+
+    def band(top, right, colour):
+        """Down from `top`, and in from the right by `right`."""
+        return fill(rect(0, top, width - right, height - top, (0, max(corner - top, 0), 0, 0)), colour)
+
+    return picture(width, height, band(0, 0, PANEL_EDGE), band(6, 6, palette.lighter(PANEL, 0.7)), band(18, 6, PANEL))
 
 
 def side_panel(height, shown_height):

@@ -89,7 +89,7 @@ TEST_F(CoursePlay, FinishesWithPartsOutOfPlaceUntilOneIsThrownAway) {
     EXPECT_FALSE(shows("ui3-sure-1"));
     ASSERT_TRUE(firstIcon());
     EXPECT_EQ(firstIcon()->name, name);
-    EXPECT_NEAR(firstIcon()->contentBounds().xMin, 30, 2);
+    EXPECT_NEAR(firstIcon()->contentBounds().xMin, -10 + 30, 2) << "the strip starts 10 left of the screen";
 }
 
 TEST_F(CoursePlay, ACourseThatCannotBeReadCanStillBeLeft) {

@@ -1,5 +1,8 @@
+#include "driving/build/level_view.h"
 #include "driving/build_scene_test.h"
 #include "driving/level/build_rules.h"
+#include "driving/level/level_sprites.h"
+#include "driving/toolbar/icon_row.h"
 #include "driving/toolbar/placed_prop.h"
 
 namespace tw::test {
@@ -65,6 +68,40 @@ TEST_F(BuildingTest, APropThatNeverLeftTheToolbarVanishes) {
     EXPECT_EQ(at(ramp), icon);
 }
 
+TEST_F(BuildingTest, AnIconShowsItsItemAtTheRowsScaleAndATallRoadBlockSmaller) {
+    const struct {
+        const char* name;
+        Vec2 scale;
+        double factor;  // besides the row's
+    } icons[]{{cone, {1, 1}, 1}, {spring, {1, 1}, 1.5}, {"kuai-18", {1, 1}, 0.85}, {cone, {1.5, 0.5}, 1}};
+    std::vector<ItemText> movables;
+    for (const auto& icon : icons) movables.push_back({.name = icon.name, .fixed = "false", .scale = icon.scale});
+    open(flatRoad(3, movables));
+
+    std::vector<driving::PropIcon*> shown;
+    allChildren(stage, [&](DisplayObject& object) {
+        if (auto* icon = dynamic_cast<driving::PropIcon*>(&object)) shown.push_back(icon);
+    });
+    ASSERT_EQ(shown.size(), std::size(icons));
+    for (const auto& [name, scale, factor] : icons) {
+        SCOPED_TRACE(fmt::format("{} at {}", name, scale.x));
+        const auto icon = std::ranges::find_if(shown, [&](const driving::PropIcon* each) {
+            return each->record.name == name && each->record.scale == scale;
+        });
+        ASSERT_NE(icon, shown.end());
+        Group& scratch = stage.add<Group>();
+        const Size natural = driving::createSprFromZonecraft(app, scratch, name).size();
+        scratch.removeSelf();
+        const Bounds picture = (*icon)->childrenOf<zonecraft::ZCSprite>().at(0)->contentBounds();
+        EXPECT_NEAR(picture.width(), natural.width * scale.x * factor * 0.38, 1e-6);
+        EXPECT_NEAR(picture.height(), natural.height * scale.y * factor * 0.38, 1e-6);
+        if (factor >= 1 && scale == Vec2{1, 1}) {
+            EXPECT_GE((*icon)->contentWidth(), 150 - 1e-6);
+            EXPECT_GE((*icon)->contentHeight(), 320 - 1e-6);
+        }
+    }
+}
+
 TEST_F(BuildingTest, TheRowClosesUpAndAQuickDeleteOpensItAgain) {
     openWith({ramp, spring, cone});
     const Vec2 last = at(cone);
@@ -90,7 +127,7 @@ TEST_F(BuildingTest, ALongRowScrollsUntilEnoughHasBeenPlaced) {
 
     place("kuai-3", sky);
     wait(1s);
-    EXPECT_NEAR(images("kuai-1").front()->contentBounds().xMin, app.screen.L + 50, 1e-3);
+    EXPECT_NEAR(images("kuai-1").front()->contentBounds().xMin, app.screen.L + 10, 1e-3);
 }
 
 TEST_F(BuildingTest, ASwipeOverAPropPansAndALongPressPicksItUp) {
@@ -156,6 +193,31 @@ TEST_F(BuildingTest, ARunLeavesThePropsAndTheViewAsTheChildHadThem) {
     pauseGame();
     push("ui4-replay");
     EXPECT_TRUE(props().empty());
+}
+
+TEST_F(BuildingTest, TheLevelIsDimmedAndTheSkyVeiledOnlyWhileBuilding) {
+    openWith({spring});
+    std::vector<driving::LevelView*> views;
+    allChildren(stage, [&](DisplayObject& object) {
+        if (auto* view = dynamic_cast<driving::LevelView*>(&object)) views.push_back(view);
+    });
+    ASSERT_EQ(views.size(), 1);
+    const driving::LevelView& view = *views[0];
+    const auto tints = [&] {
+        std::vector<Color> found;
+        for (const driving::LevelItem* member : view.level().getAllMembers())
+            found.push_back(member->sprite().fillColor());
+        return found;
+    };
+    ASSERT_FALSE(tints().empty());
+    EXPECT_EQ(view.greyMask().fillColor(), (Color{0.2, 0.2, 0.2, 0.4}));
+
+    for (const bool building : {true, false, true}) {
+        SCOPED_TRACE(building ? "building" : "running");
+        EXPECT_THAT(tints(), testing::Each(building ? Color{0.5, 0.5, 0.5, 1} : Color{1, 1, 1, 1}));
+        EXPECT_EQ(view.greyMask().isVisible(), building);
+        push(building ? go : backToBuilding);
+    }
 }
 
 TEST_F(BuildingTest, GoDeletesThePropInHand) {

@@ -17,6 +17,7 @@ struct ItemText {
     std::string flipX = "false";
     std::string flipY = "false";
     std::string properties;
+    Vec2 scale{1, 1};
 };
 
 inline std::string propertyText(std::string_view name, std::string_view value, std::string_view type = "string") {
@@ -28,9 +29,10 @@ inline std::string levelText(const std::vector<ItemText>& items) {
     for (const ItemText& item : items) {
         text += fmt::format(
             "<Item><asset_name>{}</asset_name><Fixed>{}</Fixed><Position><X>{}</X><Y>{}</Y></Position>"
-            "<Scale><X>1</X><Y>1</Y></Scale><Rotation>0</Rotation><FlipHorizontally>{}</FlipHorizontally>"
+            "<Scale><X>{}</X><Y>{}</Y></Scale><Rotation>0</Rotation><FlipHorizontally>{}</FlipHorizontally>"
             "<FlipVertically>{}</FlipVertically><CustomProperties>{}</CustomProperties></Item>",
-            item.name, item.fixed, item.position.x, item.position.y, item.flipX, item.flipY, item.properties);
+            item.name, item.fixed, item.position.x, item.position.y, item.scale.x, item.scale.y, item.flipX, item.flipY,
+            item.properties);
     }
     return "<Level><Layers><Layer><Items>" + text + "</Items></Layer></Layers></Level>";
 }

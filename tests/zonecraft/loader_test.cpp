@@ -128,13 +128,29 @@ TEST_F(LoaderTest, AnswersByNameKindAndTag) {
 
 TEST_F(LoaderTest, JointsGoByNameOrWithTheirSpritesAndBodies) {
     writePlayground();
-    const auto level = front.loadLevel("test", {.isPhysics = true});
+    auto level = front.loadLevel("test", {.isPhysics = true});
+    const auto sprite = [&](std::string_view name) { return level->spriteWithUniqueName(name); };
+    const std::vector<ZCJoint*> earlierTwin = sprite("welded")->jointsList();
+
+    // Of the two joints named "twin" the name stands for the later, and only that one goes.
     level->removeJoint("twin");
-    level->spriteWithUniqueName("roped")->removeSelf();
-    level->spriteWithUniqueName("wheel")->transformScale(2);
+    EXPECT_THAT(sprite("stuck")->jointsList(), IsEmpty());
+    EXPECT_EQ(sprite("welded")->jointsList(), earlierTwin);
+    EXPECT_EQ(level->jointWithUniqueName("twin"), nullptr);
+    level->removeJoint("twin");
+    EXPECT_EQ(sprite("welded")->jointsList(), earlierTwin);
+
+    sprite("roped")->removeSelf();
+    sprite("wheel")->transformScale(2);
     EXPECT_THAT(namesOf(level->allJoints()), ElementsAre("hinge", "slide", "hoist"));
-    EXPECT_EQ(level->spriteWithUniqueName("post")->jointsList(), level->allJoints());
-    EXPECT_EQ(physics.jointCount(), 3);
+    EXPECT_THAT(namesOf(sprite("post")->jointsList()), ElementsAre("hinge", "slide", "hoist", "twin"));
+    EXPECT_EQ(physics.jointCount(), 4);
+
+    level->removeAllJoints();
+    EXPECT_THAT(level->allJoints(), IsEmpty());
+    EXPECT_EQ(physics.jointCount(), 1);
+    level.reset();
+    EXPECT_EQ(physics.jointCount(), 0);
 }
 
 TEST_F(LoaderTest, ImpossibleJointsAreListedButNotMade) {

@@ -5,9 +5,7 @@
 namespace tw::test {
 namespace {
 
-using testing::HasSubstr;
-
-TEST(GeometryStrings, ReadWhatTheyCanAndGiveZeroForTheRest) {
+TEST(GeometryStrings, ReadWhatTheyCanAndGiveZeroForTheRestSilently) {
     const std::pair<std::string_view, Vec2> points[] = {
         {"{12, 34}", {12, 34}}, {"{-1.5, 2e3}", {-1.5, 2000}}, {"{ 1, +2 }", {1, 2}}, {"{1,2}", {}},
         {"{1, 2, 3}", {0, 3}},  {"{nan, 1e999}", {}},          {"}1, 2{", {}},        {"", {}},
@@ -17,8 +15,11 @@ TEST(GeometryStrings, ReadWhatTheyCanAndGiveZeroForTheRest) {
     EXPECT_EQ(zc_pointToString({3, 0.5}), "{3, 0.5}");
 
     testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     EXPECT_EQ(zc_rectFromString("{10, 20}"), ZCRect{});
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("{10, 20}"));
+    EXPECT_EQ(zc_pointFromString("{x, 2}"), (Vec2{0, 2}));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(PropertyList, JudgesEachLineByItsFirstMarker) {

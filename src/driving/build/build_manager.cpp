@@ -13,8 +13,8 @@ namespace tw::driving {
 
 namespace {
 
-constexpr double runUp = 260;  ///< from the car to the start mark
-constexpr Color buildTint = Color::grey(0.7);
+constexpr double runUp = 260;                  ///< from the car to the start mark
+constexpr Color buildTint = Color::grey(0.5);  ///< fixed level objects while props are placed
 
 // The values of a zoom record.
 constexpr int zoomedIn = 1;

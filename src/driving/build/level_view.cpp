@@ -1,7 +1,6 @@
 #include "driving/build/level_view.h"
 
 #include "frame/display/colors.h"
-#include "runtime/display/shapes.h"
 
 namespace tw::driving {
 
@@ -48,7 +47,7 @@ LevelView::LevelView(Parent parent, App& app, const LevelDocument& document)
       app_(app),
       sky_(addSheet(*this, app.screen, hexColor("#bce6feff"))),
       clouds_(add<Clouds>(app)),
-      greyMask_(addSheet(*this, app.screen, Color::grey(0.2, 0.25))),
+      greyMask_(addSheet(*this, app.screen, Color::grey(0.2, 0.4))),
       cameraView_(add<Group>()),
       ground_(cameraView_.add<Group>()),
       level_(ground_.add<BuildLevel>(app, document)),

@@ -6,6 +6,7 @@
 #include "driving/level/prop_layer.h"
 #include "frame/app.h"
 #include "frame/time/transition_manager.h"
+#include "runtime/display/shapes.h"
 
 namespace tw::driving {
 
@@ -25,6 +26,8 @@ public:
     BuildLevel& level() const { return level_; }
     PropLayer& buildGroup() const { return buildGroup_; }
     Clouds& clouds() const { return clouds_; }
+    /// Dims the sky and the clouds while props are placed.
+    const Rect& greyMask() const { return greyMask_; }
     RunCamera& camera() { return camera_; }
 
     /// The part of the screen above the toolbar.
@@ -68,7 +71,7 @@ private:
     // From back to front.
     DisplayObject& sky_;
     Clouds& clouds_;
-    DisplayObject& greyMask_;
+    Rect& greyMask_;
     Group& cameraView_;
     Group& ground_;
     BuildLevel& level_;

@@ -12,27 +12,28 @@ constexpr double rowScale = 0.38;
 // In the row's units.
 constexpr double gap = 50 / rowScale;
 constexpr Size smallestTouchArea = Size{150, 320} * (1 / rowScale);
-/// What an icon may fill: a star grows to be seen and a long bridge shrinks to leave room for the next.
-constexpr Size iconBox = Size{560, 230} * (1 / rowScale);
-constexpr double mostGrowth = 2;
 
-/// Keeps the first icon off the screen's edge.
-constexpr ui::ListPadding padding{50, 50};
+constexpr ui::ListPadding padding{10, 10};
 constexpr Milliseconds rollDelay = 500ms;
 constexpr Milliseconds rollTime = 1s;
+
+/// Two road blocks are too tall for the strip.
+double shrinkageOf(std::string_view name) {
+    if (name == "kuai-8") return 0.5;
+    return name == "kuai-18" ? 0.85 : 1;
+}
 
 }  // namespace
 
 PropIcon::PropIcon(Parent parent, App& app, const ItemRecord& record) : Group(parent), record(record) {
     createSprFromZonecraft(app, *this, record.name).scaleBy(iconScaleOf(record.name));
     const Size picture = size();
-    const Vec2 scale{std::abs(record.scale.x), std::abs(record.scale.y)};
-    const double fit =
-        std::min({iconBox.width / (picture.width * scale.x), iconBox.height / (picture.height * scale.y), mostGrowth});
-    add<TouchArea>(Size{std::max(picture.width, smallestTouchArea.width / (fit * scale.x)),
-                        std::max(picture.height, smallestTouchArea.height / (fit * scale.y))});
-    setScale(record.scale * fit);
-    initWidth = picture.width * scale.x * fit;
+    add<TouchArea>(
+        Size{std::max(picture.width, smallestTouchArea.width), std::max(picture.height, smallestTouchArea.height)});
+    const double shrinkage = shrinkageOf(record.name);
+    setScale(record.scale * shrinkage);
+    // The row spaces its icons as wide as they are shown.
+    initWidth = picture.width * std::abs(record.scale.x) * shrinkage;
 }
 
 IconRow::IconRow(Parent parent, App& app, Size size, const std::vector<ItemRecord>& items)

@@ -8,7 +8,9 @@ namespace {
 
 using car::PartView;
 
-constexpr double shownShare = 0.85;
+// The safe area's width, 10 left of it. The centre of the strip and the row, which lies 22 lower, is 0.35 of their
+// height above the foot of the safe area.
+constexpr Toolbar::Strip strip{.shownShare = 0.35 + 0.5, .left = -10, .right = -10, .rowDrop = 22};
 constexpr ui::ListPadding listMargins{30, 30};
 constexpr Milliseconds rollDelay = 1500ms;
 constexpr Milliseconds rollTime = 200ms;
@@ -20,8 +22,9 @@ struct Ties {
     CourseTemplate::Part* fitBlock = nullptr;
 };
 
-ui::DragableScrollView& addList(App& app, Group& parent, const Bounds& strip, const CourseTemplate& course) {
-    const Bounds box{app.screen.L, strip.yMin, app.screen.R, strip.yMax};
+/// As wide and as high as the strip, from its left edge, and a little lower.
+ui::DragableScrollView& addList(App& app, Group& parent, const Bounds& stripBox, const CourseTemplate& course) {
+    const Bounds box = stripBox.moved({0, app.screen.ppi(strip.rowDrop)});
     PartList& icons = loadBlocksByGroup(app, parent, course.names(), app.screen.IPAD_PRO);
     auto& list = scrollView(app, parent, box.size(), icons, listMargins);
     list.setPosition(box.center());
@@ -32,10 +35,10 @@ ui::DragableScrollView& addList(App& app, Group& parent, const Bounds& strip, co
 
 CourseBuildToolbar::CourseBuildToolbar(Parent parent, Workbench& bench, Rules& rules, CourseTemplate& course,
                                        Options options)
-    : Toolbar(parent, bench, rules, shownShare),
+    : Toolbar(parent, bench, rules, strip),
       course_(course),
       options_(std::move(options)),
-      list_(addList(bench.app, layoutGroup(), getBounds(), course)),
+      list_(addList(bench.app, layoutGroup(), stripBounds(), course)),
       row_(bench.app, list_, car::Config::courseInterval) {
     offer(list_);
     list_.roll(rollDelay, rollTime);

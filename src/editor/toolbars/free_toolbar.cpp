@@ -6,7 +6,8 @@
 namespace tw::editor {
 namespace {
 
-constexpr double shownShare = 0.8;
+// 30 past each side of the safe area.
+constexpr Toolbar::Strip strip{.shownShare = 0.8, .left = -30, .right = 30};
 constexpr double tabsOffScreen = 50;
 
 // Design units.
@@ -28,7 +29,7 @@ SelectPanel& addSelectPanel(Toolbar& toolbar, const Workbench& bench, SelectPane
 }  // namespace
 
 FreeToolbar::FreeToolbar(Parent parent, Workbench& bench, Rules& rules, Page& page, const Options& options)
-    : Toolbar(parent, bench, rules, shownShare),
+    : Toolbar(parent, bench, rules, strip),
       selectPanel_(addSelectPanel(*this, bench, options.icons)),
       selectDrawer_(selectPanel_, bench.transMgr, {-selectPanel_.width(), 0}),
       page_(page),

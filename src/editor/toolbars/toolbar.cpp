@@ -6,19 +6,20 @@ namespace tw::editor {
 namespace {
 
 constexpr double stripExtraHeight = 100;
-constexpr double stripOverhang = 30;  // past each side of the safe area
 
 }  // namespace
 
-Toolbar::Toolbar(Parent parent, Workbench& bench, Rules& rules, double shownShare)
+Toolbar::Toolbar(Parent parent, Workbench& bench, Rules& rules, const Strip& strip)
     : PartSource(parent, bench), rules_(rules), layoutGroup_(add<Group>()) {
     const Screen& screen = bench.app.screen;
     auto& base = bench.app.images.newImageRect(layoutGroup_, layoutImage("ui1"));
     const double height = base.height() + stripExtraHeight;
-    const double top = screen.B - shownShare * height;
-    bounds_ = {screen.L - stripOverhang, top, screen.R + stripOverhang, top + height};
-    base.setSize(bounds_.size());
-    base.setPosition(bounds_.center());
+    const double whole = height + screen.ppi(strip.rowDrop);
+    const double top = screen.B - strip.shownShare * whole;
+    stripBounds_ = {screen.L + strip.left, top, screen.R + strip.right, top + height};
+    bounds_ = {stripBounds_.xMin, top, stripBounds_.xMax, top + whole};
+    base.setSize(stripBounds_.size());
+    base.setPosition(stripBounds_.center());
 }
 
 void Toolbar::beginDrag(car::PartView& part, Vec2 finger) {

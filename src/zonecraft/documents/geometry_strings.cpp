@@ -30,18 +30,15 @@ Halves halvesOf(std::string_view text, std::string_view open, std::string_view s
     return {text.substr(0, split), text.substr(split + separator.size())};
 }
 
-/// Reads "a, b" out of `whole`.
-Vec2 numbersOf(Halves halves, std::string_view whole) {
-    const auto x = parseDecimal(halves.first);
-    const auto y = parseDecimal(halves.second);
-    if (!x || !y) printLine("Malformed geometry text \"{}\"", whole);
-    return {x.value_or(0), y.value_or(0)};
+/// Reads "a, b". A part that is no number reads as 0, silently: documents are read as they come.
+Vec2 numbersOf(Halves halves) {
+    return {parseDecimal(halves.first).value_or(0), parseDecimal(halves.second).value_or(0)};
 }
 
 }  // namespace
 
 Vec2 zc_pointFromString(std::string_view text) {
-    return numbersOf(halvesOf(text, "{", ", ", "}"), text);
+    return numbersOf(halvesOf(text, "{", ", ", "}"));
 }
 
 Size zc_sizeFromString(std::string_view text) {
@@ -51,8 +48,8 @@ Size zc_sizeFromString(std::string_view text) {
 
 ZCRect zc_rectFromString(std::string_view text) {
     const auto [origin, size] = halvesOf(text, "{{", "}, {", "}}");
-    const auto [width, height] = numbersOf(halvesOf(size, "", ", ", ""), text);
-    return {numbersOf(halvesOf(origin, "", ", ", ""), text), {width, height}};
+    const auto [width, height] = numbersOf(halvesOf(size, "", ", ", ""));
+    return {numbersOf(halvesOf(origin, "", ", ", "")), {width, height}};
 }
 
 std::string zc_numberToString(double number) {

@@ -23,7 +23,7 @@ struct ZCRect {
     friend bool operator==(const ZCRect&, const ZCRect&) = default;
 };
 
-// "{x, y}" and "{{x, y}, {width, height}}". Whatever is malformed reads as 0, with a console line.
+// "{x, y}" and "{{x, y}, {width, height}}". Whatever is malformed reads as 0, without a word.
 Vec2 zc_pointFromString(std::string_view text);
 Size zc_sizeFromString(std::string_view text);
 ZCRect zc_rectFromString(std::string_view text);

@@ -84,7 +84,10 @@ void ZonecraftLoader::createBackgroundColor() {
 }
 
 void ZonecraftLoader::createAllJoints() {
+    const size_t first = joints_.size();
     buildEach(document_.zcJoints, *this, joints_);
+    // A later joint of a name takes the earlier one's place, which lives on unnamed.
+    for (size_t i = first; i < joints_.size(); ++i) loadedJoints_[joints_[i]->zcUniqueName] = joints_[i].get();
 }
 
 void ZonecraftLoader::createParallaxes() {
@@ -169,14 +172,20 @@ void ZonecraftLoader::removeBackgroundColor() {
 }
 
 void ZonecraftLoader::removeJoint(std::string_view uniqueName) {
-    // The name may be that of a joint which is about to go.
-    const std::string name(uniqueName);
-    if (std::erase_if(joints_, [&](const auto& joint) { return joint->zcUniqueName == name; }) > 0) {
-        levels_.app.log.debug("Removed {}", name);
-    }
+    ZCJoint* joint = jointWithUniqueName(uniqueName);
+    if (!joint) return;
+    // Written first: the name may be the joint's own.
+    levels_.app.log.debug("Removed {}", std::string(uniqueName));
+    joint->removeSelf();
+}
+
+void ZonecraftLoader::removeAllJoints() {
+    for (ZCJoint* joint : allJoints()) joint->removeSelf();
 }
 
 void ZonecraftLoader::destroyJoint(const ZCJoint& joint) {
+    const auto named = loadedJoints_.find(joint.zcUniqueName);
+    if (named != loadedJoints_.end() && named->second == &joint) loadedJoints_.erase(named);
     joints_.erase(std::ranges::find(joints_, &joint, &std::unique_ptr<ZCJoint>::get));
 }
 
@@ -187,7 +196,9 @@ void ZonecraftLoader::destroyParallax(const ZCParallaxNode& parallax) {
 void ZonecraftLoader::removeSelf() {
     collisions.clear();
     parallaxes_.clear();
-    removeAllJoints();
+    // The earlier joints of a name go too: the loader owns them.
+    loadedJoints_.clear();
+    joints_.clear();
     removeBackgroundColor();
     for (ZCLayer* layer : liveObjects(std::exchange(topLayers_, {}))) {
         levels_.settings.removeZCMainLayer(*layer);

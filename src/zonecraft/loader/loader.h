@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,9 +87,10 @@ public:
     void setPaused(bool paused);
 
     void removeBackgroundColor();
-    /// Every joint of that name.
+    /// The one `jointWithUniqueName` finds. An earlier joint of the same name stays.
     void removeJoint(std::string_view uniqueName);
-    void removeAllJoints() { joints_.clear(); }
+    /// Every joint of `allJoints`; afterwards there is none.
+    void removeAllJoints();
     /// Removes all that it built and is still in its layers, and leaves it empty. Harmless when repeated.
     void removeSelf();
 
@@ -114,7 +116,10 @@ private:
     LevelDocument document_;
     std::vector<Handle<ZCLayer>> topLayers_;
     Handle<DisplayObject> background_;
+    /// Every joint made, in the order made, until it is removed or the loader is.
     std::vector<std::unique_ptr<ZCJoint>> joints_;
+    /// The joints by name: of two with one name the later, which is all the queries see.
+    std::map<std::string, ZCJoint*, std::less<>> loadedJoints_;
     std::vector<std::unique_ptr<ZCParallaxNode>> parallaxes_;
     HeldPaused heldPaused_;
 };

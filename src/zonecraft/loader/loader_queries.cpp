@@ -82,7 +82,8 @@ std::vector<ZCBezier*> ZonecraftLoader::beziersWithTag(int tag) const {
 }
 
 ZCJoint* ZonecraftLoader::jointWithUniqueName(std::string_view name) const {
-    return lastNamed(allJoints(), name);
+    const auto named = loadedJoints_.find(name);
+    return named == loadedJoints_.end() ? nullptr : named->second;
 }
 
 ZCParallaxNode* ZonecraftLoader::parallaxWithUniqueName(std::string_view name) const {
@@ -90,7 +91,9 @@ ZCParallaxNode* ZonecraftLoader::parallaxWithUniqueName(std::string_view name) c
 }
 
 std::vector<ZCJoint*> ZonecraftLoader::allJoints() const {
-    return pointersTo(joints_);
+    std::vector<ZCJoint*> joints = pointersTo(joints_);
+    std::erase_if(joints, [&](const ZCJoint* joint) { return jointWithUniqueName(joint->zcUniqueName) != joint; });
+    return joints;
 }
 
 std::vector<ZCParallaxNode*> ZonecraftLoader::allParallaxes() const {

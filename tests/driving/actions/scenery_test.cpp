@@ -11,7 +11,7 @@ using driving::Puppet;
 using testing::ElementsAre;
 using SceneryTest = RunTest;
 
-TEST_F(SceneryTest, ASkeletonStandsInForItsObjectWhereverTheCameraIs) {
+TEST_F(SceneryTest, ASkeletonStandsInForItsObjectUprightWhereverTheCameraIs) {
     world.setPosition({-300, 200});
     world.setScale(1.44);
     DisplayObject& spring = addSensor("props-2", driving::Props("props-2"));
@@ -21,7 +21,9 @@ TEST_F(SceneryTest, ASkeletonStandsInForItsObjectWhereverTheCameraIs) {
 
     const Puppet& puppet = *Puppet::of(&spring);
     EXPECT_FALSE(spring.isVisible());
-    EXPECT_EQ(puppet.worldTransform(), spring.worldTransform());
+    EXPECT_EQ(puppet.position(), spring.position());
+    EXPECT_EQ(puppet.scale(), spring.scale());
+    EXPECT_EQ(puppet.rotation(), 0) << "it takes its object's mirroring, not its rotation";
     EXPECT_THAT(puppet.localBounds().center(), IsNear(0, 0, 1));
 
     visit(middle);

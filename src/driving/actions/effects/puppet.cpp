@@ -21,9 +21,9 @@ void Puppet::perform(const Cue& cue) {
 }
 
 void Puppet::takePlaceOf(DisplayObject& target) {
-    // A role is centred on its origin, as the target's picture is.
+    // A role is centred on its origin, as the target's picture is. It mirrors as the target does, but stands
+    // upright: skeletons are drawn the right way up.
     setPosition(target.position());
-    setRotation(target.rotation());
     setScale({target.xScale(), std::copysign(target.xScale(), target.yScale())});
 
     Group& layer = *target.parent();

@@ -15,8 +15,8 @@ public:
         bool loops = true;
     };
 
-    /// To be added to the stage, where it is measured; from there it goes just behind the target. One that follows
-    /// keeps to the target's position, scale and alpha.
+    /// To be added to the stage, where it is measured; from there it goes just behind the target, upright whatever
+    /// the target's rotation. One that follows keeps to the target's position, scale and alpha.
     Puppet(Parent parent, GameContext& ctx, DisplayObject& target, std::string_view skeleton, bool follow);
 
     /// An animation that is playing already is not begun again.
