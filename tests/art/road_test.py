@@ -1,5 +1,6 @@
 """Checks the levels' language, and the baked documents as the game will read them."""
 
+import itertools
 import plistlib
 import re
 import tempfile
@@ -15,6 +16,7 @@ from art.road.script import View
 from art.road.sheet import sheet_document
 from art.road.sprites.catalogue import THINGS
 from art.road.sprites.ground import BEVEL_RUN
+from art.road.sprites.sprite import Layer
 
 STARS = "flat 1000; star 100 300 500\n"
 
@@ -68,6 +70,18 @@ class LanguageTest(unittest.TestCase):
             with self.subTest(line), self.assertRaisesRegex(BadSource, f"01-test.txt:2: .*{reason}"):
                 level_of(STARS + line)
 
+    def test_a_level_names_its_world_once_before_all_else(self):
+        level = level_of("# A comment may come first.\nworld snow\n" + STARS)
+        self.assertEqual(level.world, "snow")
+        road = [item.sprite.name for item in layers_of(level)[Layer.GROUND] if item.sprite.is_block]
+        self.assertTrue(road and all(name.endswith("-snow") for name in road), road)
+        self.assertEqual(level_of(STARS).world, "meadow")
+        for source, reason in {"world moon\n" + STARS: "1: .*the worlds are: meadow, beach",
+                               STARS + "world snow": "2: .*before all else",
+                               "world snow\nworld beach\n" + STARS: "2: .*once"}.items():
+            with self.subTest(source), self.assertRaisesRegex(BadSource, f"01-test.txt:{reason}"):
+                level_of(source)
+
     def test_a_level_needs_three_stars(self):
         with self.assertRaisesRegex(BadSource, "01-test.txt: .*has 2"):
             level_of("flat 1000; star 100 300")
@@ -97,6 +111,11 @@ class ShippedLevelsTest(unittest.TestCase):
     def test_only_the_first_three_have_nothing_to_place(self):
         self.assertEqual([level.name for level in self.levels if not any(item.movable for item in level.items)],
                          ["1", "2", "3"])
+
+    def test_the_worlds_come_one_after_another(self):
+        runs = [world for world, _ in itertools.groupby(level.world for level in self.levels)]
+        self.assertEqual(len(runs), len(set(runs)))
+        self.assertGreaterEqual(len(runs), 5)
 
     def test_the_first_thing_to_place_belongs_in_the_first_view(self):
         for level in self.levels[3:]:
