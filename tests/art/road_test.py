@@ -1,5 +1,6 @@
 """Checks the levels' language, and the baked documents as the game will read them."""
 
+import collections
 import itertools
 import plistlib
 import re
@@ -10,6 +11,7 @@ from xml.etree import ElementTree
 
 from art.pipeline.outputs import BadSource
 from art.road.document import level_document
+from art.road.game.pieces import read_pieces
 from art.road.landscape import layers_of
 from art.road.reader import read_level, read_levels
 from art.road.script import View
@@ -74,7 +76,7 @@ class LanguageTest(unittest.TestCase):
         level = level_of("# A comment may come first.\nworld snow\n" + STARS)
         self.assertEqual(level.world, "snow")
         road = [item.sprite.name for item in layers_of(level)[Layer.GROUND] if item.sprite.is_block]
-        self.assertTrue(road and all(name.endswith("-snow") for name in road), road)
+        self.assertTrue(road and all(name.endswith("-winter") for name in road), road)
         self.assertEqual(level_of(STARS).world, "meadow")
         for source, reason in {"world moon\n" + STARS: "1: .*the worlds are: meadow, beach",
                                STARS + "world snow": "2: .*before all else",
@@ -125,6 +127,14 @@ class ShippedLevelsTest(unittest.TestCase):
     def test_every_thing_is_used(self):
         used = {item.sprite.name for level in self.levels for item in level.items}
         self.assertEqual([word for word, sprite in THINGS.items() if sprite.name not in used], [])
+
+    def test_no_two_pictures_share_a_name(self):
+        """The road game's pieces bake their pictures into the same folder."""
+        layers = [*map(layers_of, self.levels), *read_pieces().values()]
+        pictures = collections.defaultdict(set)
+        for item in (item for each in layers for items in each.values() for item in items):
+            pictures[item.sprite.name].add(item.sprite.picture)
+        self.assertEqual([name for name, each in pictures.items() if len(each) > 1], [])
 
     def test_blocks_lie_on_the_grid_and_bodies_are_convex(self):
         items = [item for level in self.levels for layer in layers_of(level).values() for item in layer]

@@ -177,7 +177,7 @@ SNOW_SIDE, DESERT_SIDE = ROAD_WORLDS["snow"].roadside, ROAD_WORLDS["desert"].roa
 _BEACH = Land("beach", None, palette.lighter(palette.SAND, 0.35), palette.mix(palette.SAND, palette.WOOD, 0.45),
               palette.darker(palette.WOOD, 0.25), water=palette.mix(palette.WATER, palette.TEAL, 0.45),
               swimmer=palette.PINK)
-_SNOW = Land("snow", palette.SNOW, palette.SNOW, palette.mix(palette.GLASS, palette.STEEL, 0.3),
+_SNOW = Land("winter", palette.SNOW, palette.SNOW, palette.mix(palette.GLASS, palette.STEEL, 0.3),
              palette.mix(palette.DARK_BLUE, palette.STEEL, 0.6), water=palette.mix(palette.WATER, palette.DARK_BLUE, 0.3),
              bed=palette.GLASS, swimmer=palette.SILVER)
 _CANYON = Land("canyon", None, palette.mix(palette.ORANGE, palette.TANGERINE, 0.5), palette.mix(ROCK, palette.RED, 0.2),
