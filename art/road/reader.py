@@ -151,7 +151,7 @@ class _Wish:
         if not HEDGE_X < self.x < end_x:
             raise BadSource(f"{self.origin}: this lies outside the level")
         ground = road_y(stretches, self.x)
-        item = standing(self.sprite, self.x, ground - self.height, **self.options)
+        item = standing(self.sprite, self.x - self.sprite.middle, ground - self.height, **self.options)
         if self.sprite.stand:
             yield standing(self.sprite.stand, self.x, ground - self.height)
         yield _snapped(item) if self.sprite.is_block else item
