@@ -10,7 +10,7 @@ from art.pipeline.outputs import BadSource
 from art.road.level import Level, Stretch, road_y, standing
 from art.road.sprites.catalogue import STAR, THINGS
 from art.road.sprites.ground import STEP
-from art.road.sprites.marks import END, HEDGE, START
+from art.road.sprites.marks import END, START
 from art.road.sprites.sprite import GRID, Sprite
 from art.road.sprites.worlds import WORLDS
 
@@ -49,7 +49,7 @@ def read_level(file, name):
         terrain.lay(["flat", str(BEFORE_END + AFTER_END)])
     items = [item for wish in wishes for item in wish.items(terrain.stretches, end.x)]
     return Level(name, file.stem.partition("-")[2].replace("-", " "), terrain.stretches, standing(START, 0, 0), end,
-                 [standing(HEDGE, HEDGE_X, 0), *items], wait, world)
+                 [standing(WORLDS[world].hedge, HEDGE_X, 0), *items], wait, world)
 
 
 def _world_of(lines):

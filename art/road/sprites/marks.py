@@ -41,16 +41,21 @@ def _end(width=520, height=640):
     return Sprite("props-9", centred(width, height, drawing), Body(body, sensor=True, group=LANDSCAPE), foot - 10)
 
 
-def _hedge():
-    """Keeps the car from reversing out of the level."""
-    balls = (toy(circle(0, y, radius), palette.LEAF, outline=5) for y, radius in ((-170, 90), (-30, 122), (140, 148)))
-    blossom = (flat(star(x, y, 20, inner=0.7), palette.PINK, 3)
-               for x, y in ((24, -190), (-50, -70), (56, -50), (-10, 60), (80, 140), (-76, 160)))
+HEDGE_BALLS = (0, -170, 90), (0, -30, 122), (0, 140, 148)  # x, y and radius, top to bottom
+
+
+def blossom(x, y, radius):
+    return [flat(star(x + radius * across, y + radius * down, 20, inner=0.7), palette.PINK, 3)
+            for across, down in ((0.25, -0.2), (-0.45, 0.3), (0.5, 0.15))]
+
+
+def hedge(name="prop-hedge", colours=(palette.LEAF,), decoration=blossom):
+    """Keeps the car from reversing out of the level: three balls, each of the next colour with its `decoration`."""
+    balls = (toy(circle(x, y, radius), colours[at % len(colours)], decoration(x, y, radius), outline=5)
+             for at, (x, y, radius) in enumerate(HEDGE_BALLS))
     # A post in the top ball reaches the sky, so that no car gets over it.
-    body = (*(ring(radius + 2, 8, 0, y, 22.5) for y, radius in ((-170, 90), (-30, 122), (140, 148))),
-            corners(-60, -SKY_HIGH, 60, -170))
-    return Sprite("prop-hedge", centred(310, 540, balls, blossom), Body(body, friction=0, group=LANDSCAPE), 250,
-                  Layer.MACHINES)
+    body = (*(ring(radius + 2, 8, x, y, 22.5) for x, y, radius in HEDGE_BALLS), corners(-60, -SKY_HIGH, 60, -170))
+    return Sprite(name, centred(310, 540, balls), Body(body, friction=0, group=LANDSCAPE), 250, Layer.MACHINES)
 
 
-START, END, HEDGE = _start(), _end(), _hedge()
+START, END, HEDGE = _start(), _end(), hedge()
