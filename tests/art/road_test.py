@@ -197,6 +197,9 @@ class Mask:
         self.near = [[any(wide[y][x] for y in range(max(row - reach, 0), min(row + reach + 1, len(wide))))
                       for x in range(len(wide[0]))] for row in range(len(wide))]
 
+    def is_drawn(self):
+        return any(any(row) for row in self.solid)
+
     def _pixel(self, x, y):
         return math.floor((x + self.width / 2) * DENSITY), math.floor((y + self.height / 2) * DENSITY)
 
@@ -296,6 +299,8 @@ class BodiesTest(unittest.TestCase):
             if sprite.layer is Layer.GROUND or name.startswith("prop-river"):
                 continue  # the next tests
             mask = self.masks[name]
+            if sprite.body.sensor and not mask.is_drawn():
+                continue  # an unseen zone, which ends a run where a car could get no further
             with self.subTest(name):
                 beyond = [(round(x), round(y)) for x, y in outline(sprite.body)
                           if not mask.is_near(x, y) and (y > -sprite.picture.height / 2 or not _reaches_the_sky(sprite))]
