@@ -10,8 +10,9 @@ from art.pipeline.outputs import BadSource
 from art.road.level import Level, Stretch, road_y, standing
 from art.road.sprites.catalogue import STAR, THINGS
 from art.road.sprites.ground import STEP
-from art.road.sprites.marks import END, HEDGE, START
+from art.road.sprites.marks import END, START
 from art.road.sprites.sprite import GRID, Sprite
+from art.road.sprites.worlds import WORLDS
 
 SOURCES = Path(__file__).parent / "levels"
 STARS = 3  # the game lets no run with fewer pass
@@ -38,7 +39,8 @@ def read_levels(folder=SOURCES):
 
 def read_level(file, name):
     terrain = Terrain(Stretch(-BEFORE_START, BEFORE_START + AFTER_START, 0))
-    wishes, wait = read_lines(lines_of(file), terrain, THINGS)
+    world, lines = _world_of(lines_of(file))
+    wishes, wait = read_lines(lines, terrain, THINGS)
     if (stars := sum(wish.sprite is STAR for wish in wishes)) != STARS:
         raise BadSource(f"{file}: a level needs {STARS} stars, and this has {stars}")
 
@@ -47,7 +49,20 @@ def read_level(file, name):
         terrain.lay(["flat", str(BEFORE_END + AFTER_END)])
     items = [item for wish in wishes for item in wish.items(terrain.stretches, end.x)]
     return Level(name, file.stem.partition("-")[2].replace("-", " "), terrain.stretches, standing(START, 0, 0), end,
-                 [standing(HEDGE, HEDGE_X, 0), *items], wait)
+                 [standing(WORLDS[world].hedge, HEDGE_X, 0), *items], wait, world)
+
+
+def _world_of(lines):
+    """The level's world, from a line `world NAME` before any other statement, and the other lines."""
+    named = [(at, origin, text.split()) for at, (origin, text) in enumerate(lines) if text.split()[:1] == ["world"]]
+    if not named:
+        return "meadow", lines
+    (at, origin, words), *others = named
+    if others or any(text.strip() for _, text in lines[:at]):
+        raise BadSource(f"{(others[0][1] if others else origin)}: a level names its world once, before all else")
+    if words[1:] not in ([name] for name in WORLDS):
+        raise BadSource(f"{origin}: write 'world NAME'; the worlds are: {', '.join(WORLDS)}")
+    return words[1], lines[:at] + lines[at + 1:]
 
 
 def lines_of(file):
@@ -136,7 +151,7 @@ class _Wish:
         if not HEDGE_X < self.x < end_x:
             raise BadSource(f"{self.origin}: this lies outside the level")
         ground = road_y(stretches, self.x)
-        item = standing(self.sprite, self.x, ground - self.height, **self.options)
+        item = standing(self.sprite, self.x - self.sprite.middle, ground - self.height, **self.options)
         if self.sprite.stand:
             yield standing(self.sprite.stand, self.x, ground - self.height)
         yield _snapped(item) if self.sprite.is_block else item
