@@ -7,7 +7,10 @@ from art.road.sprites.catalogue import THINGS
 SCRIPTS = Path(__file__).parents[2] / "tests/play/levels"
 
 # The screen, in content units. Building begins with the start mark in its middle.
-WIDTH, MIDDLE_Y, TOOLBAR_Y = 2048, 1366, 2500
+WIDTH, MIDDLE_Y = 2048, 1366
+# Above the middle of the toolbar: the first stretch of a pull from any icon of a scrolling row then runs upward
+# steeply enough for the row to let go of it, and a wide thing does not stick out on the left.
+PULL_VIA = (WIDTH // 2, 1900)
 ZOOMED_IN, ZOOMED_OUT = 0.6, 0.3
 EDGE = 60  # a thing held against the side of the screen scrolls the level
 SWIPE_X, SWIPE_Y, LONGEST_SWIPE = 1900, 2100, 1700  # on the earth, where there is nothing to pick up
@@ -52,9 +55,8 @@ def _building(view, movables):
         yield f"\n# The {next(word for word, sprite in THINGS.items() if sprite is item.sprite)}."
         yield from _looking_for(view, item)
         yield "wait 400"  # for the toolbar's icons to come to rest
-        # Along the toolbar first, because a wide thing pulled straight up would stick out on the left.
         x, y = view.on_screen(item)
-        yield f"drag @{item.sprite.name}.png {WIDTH // 2},{TOOLBAR_Y} {x},{y} 300"
+        yield f"drag @{item.sprite.name}.png {PULL_VIA[0]},{PULL_VIA[1]} {x},{y} 300"
         if item.backwards:
             yield f"wait 400\ntap @{FLIP}  # turn it round"
     yield f"\ntap @{GO}  # go"
