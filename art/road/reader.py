@@ -4,14 +4,16 @@ import math
 import re
 from contextlib import contextmanager
 from dataclasses import dataclass, replace
+from itertools import pairwise
 from pathlib import Path
 
 from art.pipeline.outputs import BadSource
-from art.road.level import Level, Stretch, road_y, standing
+from art.road.level import Item, Level, Stretch, road_y, standing
 from art.road.sprites.catalogue import STAR, THINGS
 from art.road.sprites.ground import STEP
 from art.road.sprites.marks import END, HEDGE, START
 from art.road.sprites.sprite import GRID, Sprite
+from art.road.sprites.zones import dead_zone
 
 SOURCES = Path(__file__).parent / "levels"
 STARS = 3  # the game lets no run with fewer pass
@@ -25,6 +27,14 @@ SETTLING_TIME = 500  # milliseconds, in which the car lands on its wheels
 
 MAX_SLOPE_RUN = 2400  # a slope is one picture
 MAX_CLIFF = 1500
+
+# A car that stands against a wall with no way up has lost. The zone on the cliff's face stops this far below its
+# top, so that a wheel which clips the corner, or climbs its bevel from a ramp dropped too low, drives on.
+FACE_GRACE = 100
+FACE_REACH = 24  # out from the face, so that a car resting on it touches the zone
+# Over a river the zone begins this far below the banks, under any block that spans it, and reaches into the water.
+PIT_GRACE, POOL = 100, 500
+LIFT_NEAR = 200  # a lift whose right side is this close to a wall carries the car up it, after a wait at its foot
 
 
 def read_levels(folder=SOURCES):
@@ -47,7 +57,22 @@ def read_level(file, name):
         terrain.lay(["flat", str(BEFORE_END + AFTER_END)])
     items = [item for wish in wishes for item in wish.items(terrain.stretches, end.x)]
     return Level(name, file.stem.partition("-")[2].replace("-", " "), terrain.stretches, standing(START, 0, 0), end,
-                 [standing(HEDGE, HEDGE_X, 0), *items], wait)
+                 [standing(HEDGE, HEDGE_X, 0), *items, *_dead_zones(terrain.stretches, items)], wait)
+
+
+def _dead_zones(stretches, items):
+    """Where a car could only stand: against a wall that nothing helps it up, or over a river on the end of a block."""
+    lifted = [item.x + item.size[0] / 2 for item in items if item.movable and item.sprite.motion
+              and item.sprite.motion.action == "move_up_down"]
+    for below, above in pairwise(stretches):
+        if below.is_gap:
+            top = max(below.y, above.y) + PIT_GRACE
+            yield Item(dead_zone(below.run + 8, POOL), below.left + below.run / 2, top + POOL / 2)
+        elif above.drops_to(below) and not any(abs(right - above.left) < LIFT_NEAR for right in lifted):
+            top, foot = above.y + FACE_GRACE, below.end_y
+            if foot > top:
+                zone = dead_zone(FACE_REACH, foot - top)
+                yield Item(zone, above.left - FACE_REACH / 2 + 4, (top + foot) / 2)
 
 
 def lines_of(file):
