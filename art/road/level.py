@@ -63,6 +63,7 @@ class Level:
     end: Item | None
     items: list  # the others
     wait: int  # milliseconds from the start of a run until it is safe to set off
+    world: str = "meadow"  # which look it has
 
     @property
     def marks(self):

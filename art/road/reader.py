@@ -13,6 +13,7 @@ from art.road.sprites.catalogue import STAR, THINGS
 from art.road.sprites.ground import STEP
 from art.road.sprites.marks import END, HEDGE, START
 from art.road.sprites.sprite import GRID, Sprite
+from art.road.sprites.worlds import WORLDS
 from art.road.sprites.zones import dead_zone
 
 SOURCES = Path(__file__).parent / "levels"
@@ -48,7 +49,8 @@ def read_levels(folder=SOURCES):
 
 def read_level(file, name):
     terrain = Terrain(Stretch(-BEFORE_START, BEFORE_START + AFTER_START, 0))
-    wishes, wait = read_lines(lines_of(file), terrain, THINGS)
+    world, lines = _world_of(lines_of(file))
+    wishes, wait = read_lines(lines, terrain, THINGS)
     if (stars := sum(wish.sprite is STAR for wish in wishes)) != STARS:
         raise BadSource(f"{file}: a level needs {STARS} stars, and this has {stars}")
 
@@ -57,7 +59,7 @@ def read_level(file, name):
         terrain.lay(["flat", str(BEFORE_END + AFTER_END)])
     items = [item for wish in wishes for item in wish.items(terrain.stretches, end.x)]
     return Level(name, file.stem.partition("-")[2].replace("-", " "), terrain.stretches, standing(START, 0, 0), end,
-                 [standing(HEDGE, HEDGE_X, 0), *items, *_dead_zones(terrain.stretches, items)], wait)
+                 [standing(HEDGE, HEDGE_X, 0), *items, *_dead_zones(terrain.stretches, items)], wait, world)
 
 
 def _dead_zones(stretches, items):
@@ -73,6 +75,19 @@ def _dead_zones(stretches, items):
             if foot > top:
                 zone = dead_zone(FACE_REACH, foot - top)
                 yield Item(zone, above.left - FACE_REACH / 2 + 4, (top + foot) / 2)
+
+
+def _world_of(lines):
+    """The level's world, from a line `world NAME` before any other statement, and the other lines."""
+    named = [(at, origin, text.split()) for at, (origin, text) in enumerate(lines) if text.split()[:1] == ["world"]]
+    if not named:
+        return "meadow", lines
+    (at, origin, words), *others = named
+    if others or any(text.strip() for _, text in lines[:at]):
+        raise BadSource(f"{(others[0][1] if others else origin)}: a level names its world once, before all else")
+    if words[1:] not in ([name] for name in WORLDS):
+        raise BadSource(f"{origin}: write 'world NAME'; the worlds are: {', '.join(WORLDS)}")
+    return words[1], lines[:at] + lines[at + 1:]
 
 
 def lines_of(file):

@@ -1,5 +1,7 @@
 """Checks the levels' language, and the baked documents as the game will read them."""
 
+import collections
+import itertools
 import plistlib
 import re
 import tempfile
@@ -9,12 +11,14 @@ from xml.etree import ElementTree
 
 from art.pipeline.outputs import BadSource
 from art.road.document import level_document
+from art.road.game.pieces import read_pieces
 from art.road.landscape import layers_of
 from art.road.reader import read_level, read_levels
 from art.road.script import View
 from art.road.sheet import sheet_document
 from art.road.sprites.catalogue import THINGS
 from art.road.sprites.ground import BEVEL_RUN
+from art.road.sprites.sprite import Layer
 
 STARS = "flat 1000; star 100 300 500\n"
 
@@ -68,6 +72,18 @@ class LanguageTest(unittest.TestCase):
             with self.subTest(line), self.assertRaisesRegex(BadSource, f"01-test.txt:2: .*{reason}"):
                 level_of(STARS + line)
 
+    def test_a_level_names_its_world_once_before_all_else(self):
+        level = level_of("# A comment may come first.\nworld snow\n" + STARS)
+        self.assertEqual(level.world, "snow")
+        road = [item.sprite.name for item in layers_of(level)[Layer.GROUND] if item.sprite.is_block]
+        self.assertTrue(road and all(name.endswith("-winter") for name in road), road)
+        self.assertEqual(level_of(STARS).world, "meadow")
+        for source, reason in {"world moon\n" + STARS: "1: .*the worlds are: meadow, beach",
+                               STARS + "world snow": "2: .*before all else",
+                               "world snow\nworld beach\n" + STARS: "2: .*once"}.items():
+            with self.subTest(source), self.assertRaisesRegex(BadSource, f"01-test.txt:{reason}"):
+                level_of(source)
+
     def test_a_level_needs_three_stars(self):
         with self.assertRaisesRegex(BadSource, "01-test.txt: .*has 2"):
             level_of("flat 1000; star 100 300")
@@ -98,6 +114,11 @@ class ShippedLevelsTest(unittest.TestCase):
         self.assertEqual([level.name for level in self.levels if not any(item.movable for item in level.items)],
                          ["1", "2", "3"])
 
+    def test_the_worlds_come_one_after_another(self):
+        runs = [world for world, _ in itertools.groupby(level.world for level in self.levels)]
+        self.assertEqual(len(runs), len(set(runs)))
+        self.assertGreaterEqual(len(runs), 5)
+
     def test_the_first_thing_to_place_belongs_in_the_first_view(self):
         for level in self.levels[3:]:
             first = min((item for item in level.items if item.movable), key=lambda item: item.x)
@@ -106,6 +127,14 @@ class ShippedLevelsTest(unittest.TestCase):
     def test_every_thing_is_used(self):
         used = {item.sprite.name for level in self.levels for item in level.items}
         self.assertEqual([word for word, sprite in THINGS.items() if sprite.name not in used], [])
+
+    def test_no_two_pictures_share_a_name(self):
+        """The road game's pieces bake their pictures into the same folder."""
+        layers = [*map(layers_of, self.levels), *read_pieces().values()]
+        pictures = collections.defaultdict(set)
+        for item in (item for each in layers for items in each.values() for item in items):
+            pictures[item.sprite.name].add(item.sprite.picture)
+        self.assertEqual([name for name, each in pictures.items() if len(each) > 1], [])
 
     def test_blocks_lie_on_the_grid_and_bodies_are_convex(self):
         items = [item for level in self.levels for layer in layers_of(level).values() for item in layer]
