@@ -35,7 +35,12 @@ FACE_GRACE = 100
 FACE_REACH = 24  # out from the face, so that a car resting on it touches the zone
 # Over a river the zone begins this far below the banks, under any block that spans it, and reaches into the water.
 PIT_GRACE, POOL = 100, 500
+# A wheel that meets the far bank's face this far below its top, over open water, cannot climb it, and the car stands
+# across the river. A long bridge is placed zoomed out, lands further below the banks when a finger misses, and carries
+# the car onto the bank from lower down its deck: the zone begins lower under it.
+RIM_GRACE, RIM_GRACE_SHARE = 60, 0.05  # of the river's length
 LIFT_NEAR = 200  # a lift whose right side is this close to a wall carries the car up it, after a wait at its foot
+DECK_GRACE = 200  # how far below the lift's deck the zone at its wall rides, clear of a lift dropped a little low
 
 
 def read_levels(folder=SOURCES):
@@ -64,17 +69,37 @@ def read_level(file, name):
 
 def _dead_zones(stretches, items):
     """Where a car could only stand: against a wall that nothing helps it up, or over a river on the end of a block."""
-    lifted = [item.x + item.size[0] / 2 for item in items if item.movable and item.sprite.motion
-              and item.sprite.motion.action == "move_up_down"]
     for below, above in pairwise(stretches):
         if below.is_gap:
             top = max(below.y, above.y) + PIT_GRACE
             yield Item(dead_zone(below.run + 8, POOL), below.left + below.run / 2, top + POOL / 2)
-        elif above.drops_to(below) and not any(abs(right - above.left) < LIFT_NEAR for right in lifted):
+            if top > (rim := above.y + max(RIM_GRACE, below.run * RIM_GRACE_SHARE)) and not _lies_against(items, above.left):
+                yield Item(dead_zone(FACE_REACH, top - rim), above.left - FACE_REACH / 2 + 4, (rim + top) / 2)
+        elif above.drops_to(below):
+            lift = next((item for item in items if _lifts_up(item, above.left)), None)
             top, foot = above.y + FACE_GRACE, below.end_y
-            if foot > top:
+            if lift:
+                settings = tuple((lift.sprite.motion.settings | lift.settings).items())
+                top = lift.y - lift.size[1] / 2 + DECK_GRACE
+                zone = dead_zone(FACE_REACH, below.end_y - above.y + DECK_GRACE, settings)
+            elif foot > top:
                 zone = dead_zone(FACE_REACH, foot - top)
-                yield Item(zone, above.left - FACE_REACH / 2 + 4, (top + foot) / 2)
+            else:
+                continue
+            yield Item(zone, above.left - FACE_REACH / 2 + 4, top + zone.picture.height / 2)
+
+
+def _lies_against(items, face):
+    """Whether a block of the level's own reaches the face: a car that meets it there is falling with the block."""
+    return any(not item.movable and item.sprite.is_block and item.x - item.size[0] / 2 < face <= item.x
+               + item.size[0] / 2 + 1 for item in items)
+
+
+def _lifts_up(item, wall):
+    """Whether the intended solution puts it at the foot of that wall, to carry the car up it."""
+    motion = item.sprite.motion
+    return (item.movable and motion and motion.action == "move_up_down"
+            and abs(item.x + item.size[0] / 2 - wall) < LIFT_NEAR)
 
 
 def _world_of(lines):
