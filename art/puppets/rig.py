@@ -37,6 +37,11 @@ class Puppet:
         """The setup pose as one picture. Its centre is the skeleton's origin, so either can stand for the other."""
         return self._frame().cut(svg.scale(self.zoom, (piece.drawing for piece in self.pieces if not piece.hidden)))
 
+    def in_still(self, x, y):
+        """Where a point of the drawings lies in `still`, from the picture's centre."""
+        centre_x, centre_y = self._frame().centre
+        return x * self.zoom - centre_x, y * self.zoom - centre_y
+
     def bake_into(self, out, base=FOLDER):
         folder = f"{base}/{self.path}"
         origin = self._frame().centre

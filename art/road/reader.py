@@ -11,7 +11,7 @@ from art.pipeline.outputs import BadSource
 from art.road.level import Item, Level, Stretch, road_y, standing
 from art.road.sprites.catalogue import STAR, THINGS
 from art.road.sprites.ground import STEP
-from art.road.sprites.marks import END, HEDGE, START
+from art.road.sprites.marks import END, START
 from art.road.sprites.sprite import GRID, Sprite
 from art.road.sprites.worlds import WORLDS
 from art.road.sprites.zones import dead_zone
@@ -35,11 +35,15 @@ FACE_GRACE = 100
 FACE_REACH = 24  # out from the face, so that a car resting on it touches the zone
 # Over a river the zone begins this far below the banks, under any block that spans it, and reaches into the water.
 PIT_GRACE, POOL = 100, 500
-# A wheel that meets the far bank's face this far below its top, over open water, cannot climb it, and the car stands
-# across the river. A long bridge is placed zoomed out, lands further below the banks when a finger misses, and carries
-# the car onto the bank from lower down its deck: the zone begins lower under it.
-RIM_GRACE, RIM_GRACE_SHARE = 60, 0.05  # of the river's length
-LIFT_NEAR = 200  # a lift whose right side is this close to a wall carries the car up it, after a wait at its foot
+# Under a far bank below the near one, which is jumped down onto: a car may strike its face well below the top and
+# still climb it.
+LANDING_GRACE = 200
+# A wheel that meets the far bank's face this far below its top, in the notch between a block that falls short and
+# the bank, cannot climb out, and the car stands across the river. A long bridge is placed zoomed out, lands further
+# below the banks when a finger misses, and carries the car onto the bank from lower down its deck: the zone begins
+# lower under it.
+RIM_GRACE, RIM_GRACE_SHARE = 45, 0.05  # the share is of the river's length
+LIFT_NEAR = 200  # a lift whose deck ends this close to a wall, or over it, carries the car up it after a wait
 DECK_GRACE = 200  # how far below the lift's deck the zone at its wall rides, clear of a lift dropped a little low
 
 
@@ -63,30 +67,41 @@ def read_level(file, name):
     with _blaming(file):
         terrain.lay(["flat", str(BEFORE_END + AFTER_END)])
     items = [item for wish in wishes for item in wish.items(terrain.stretches, end.x)]
+    things = [standing(WORLDS[world].hedge, HEDGE_X, 0), *items, *_dead_zones(terrain.stretches, items)]
     return Level(name, file.stem.partition("-")[2].replace("-", " "), terrain.stretches, standing(START, 0, 0), end,
-                 [standing(HEDGE, HEDGE_X, 0), *items, *_dead_zones(terrain.stretches, items)], wait, world)
+                 things, wait, world)
 
 
 def _dead_zones(stretches, items):
     """Where a car could only stand: against a wall that nothing helps it up, or over a river on the end of a block."""
     for below, above in pairwise(stretches):
         if below.is_gap:
-            top = max(below.y, above.y) + PIT_GRACE
-            yield Item(dead_zone(below.run + 8, POOL), below.left + below.run / 2, top + POOL / 2)
-            if top > (rim := above.y + max(RIM_GRACE, below.run * RIM_GRACE_SHARE)) and not _lies_against(items, above.left):
-                yield Item(dead_zone(FACE_REACH, top - rim), above.left - FACE_REACH / 2 + 4, (rim + top) / 2)
+            yield from _river_zones(below, above, items)
         elif above.drops_to(below):
-            lift = next((item for item in items if _lifts_up(item, above.left)), None)
-            top, foot = above.y + FACE_GRACE, below.end_y
-            if lift:
-                settings = tuple((lift.sprite.motion.settings | lift.settings).items())
-                top = lift.y - lift.size[1] / 2 + DECK_GRACE
-                zone = dead_zone(FACE_REACH, below.end_y - above.y + DECK_GRACE, settings)
-            elif foot > top:
-                zone = dead_zone(FACE_REACH, foot - top)
-            else:
-                continue
-            yield Item(zone, above.left - FACE_REACH / 2 + 4, top + zone.picture.height / 2)
+            yield from _wall_zones(below, above, items)
+
+
+def _river_zones(gap, bank, items):
+    """In the water, and on the face of the far bank."""
+    top = max(gap.y, bank.y) + (LANDING_GRACE if bank.y > gap.y else PIT_GRACE)
+    yield Item(dead_zone(gap.run + 8, POOL), gap.left + gap.run / 2, top + POOL / 2)
+    rim = bank.y + max(RIM_GRACE, gap.run * RIM_GRACE_SHARE)
+    if bank.y <= gap.y and top > rim and not _lies_against(items, bank.left):
+        yield Item(dead_zone(FACE_REACH, top - rim), bank.left - FACE_REACH / 2 + 4, (rim + top) / 2)
+
+
+def _wall_zones(below, above, items):
+    """On the face of a cliff: fixed, or riding with the lift that carries the car up it."""
+    top, foot = above.y + FACE_GRACE, below.end_y
+    if lift := next((item for item in items if _lifts_up(item, above.left)), None):
+        settings = tuple((lift.sprite.motion.settings | lift.settings).items())
+        top = lift.y - lift.size[1] / 2 + DECK_GRACE
+        zone = dead_zone(FACE_REACH, below.end_y - above.y + DECK_GRACE, settings)
+    elif foot > top:
+        zone = dead_zone(FACE_REACH, foot - top)
+    else:
+        return
+    yield Item(zone, above.left - FACE_REACH / 2 + 4, top + zone.picture.height / 2)
 
 
 def _lies_against(items, face):
@@ -96,10 +111,11 @@ def _lies_against(items, face):
 
 
 def _lifts_up(item, wall):
-    """Whether the intended solution puts it at the foot of that wall, to carry the car up it."""
+    """Whether the intended solution puts it at the foot of that wall, its deck over or near the cliff, to carry the car
+    up it."""
     motion = item.sprite.motion
     return (item.movable and motion and motion.action == "move_up_down"
-            and abs(item.x + item.size[0] / 2 - wall) < LIFT_NEAR)
+            and item.x - item.size[0] / 2 < wall < item.x + item.size[0] / 2 + LIFT_NEAR)
 
 
 def _world_of(lines):
@@ -201,7 +217,7 @@ class _Wish:
         if not HEDGE_X < self.x < end_x:
             raise BadSource(f"{self.origin}: this lies outside the level")
         ground = road_y(stretches, self.x)
-        item = standing(self.sprite, self.x, ground - self.height, **self.options)
+        item = standing(self.sprite, self.x - self.sprite.middle, ground - self.height, **self.options)
         if self.sprite.stand:
             yield standing(self.sprite.stand, self.x, ground - self.height)
         yield _snapped(item) if self.sprite.is_block else item

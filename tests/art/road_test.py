@@ -2,14 +2,21 @@
 
 import collections
 import itertools
+import math
+import os
 import plistlib
 import re
+import struct
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 from xml.etree import ElementTree
 
-from art.pipeline.outputs import BadSource
+from art.kit import svg
+from art.kit.shapes import polar
+from art.pipeline.outputs import BadSource, Drawing
+from art.pipeline.rasteriser import rasterise
 from art.road.document import level_document
 from art.road.game.pieces import read_pieces
 from art.road.landscape import layers_of
@@ -18,7 +25,7 @@ from art.road.script import View
 from art.road.sheet import sheet_document
 from art.road.sprites.catalogue import THINGS
 from art.road.sprites.ground import BEVEL_RUN
-from art.road.sprites.sprite import Layer
+from art.road.sprites.sprite import SKY_HIGH, Layer
 
 STARS = "flat 1000; star 100 300 500\n"
 
@@ -145,3 +152,191 @@ class ShippedLevelsTest(unittest.TestCase):
                 self.assertLessEqual(len(polygon), 8, name)
                 for a, b, c in zip(polygon, polygon[1:] + polygon[:1], polygon[2:] + polygon[:2]):
                     self.assertGreater((b[0] - a[0]) * (c[1] - b[1]) - (b[1] - a[1]) * (c[0] - b[0]), 0, name)
+
+
+# How the pictures are looked at: a quarter of a pixel a unit, and a body may stray this far from its picture's outline.
+DENSITY, CLOSE = 0.25, 16
+GRASS = 24  # how far the tufts behind the road rise above it
+BAKER = Path(os.environ.get("TUMBLEWHEELS_BAKER", "build/release/tumblewheels-baker")).resolve()
+
+
+def alpha_rows(file):
+    """The alpha channel of an 8-bit RGBA PNG file, row by row."""
+    data, at, packed = file.read_bytes(), 8, b""
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlaced = struct.unpack(">IIBBBBB", data[at + 8:at + 21])
+            assert (depth, colour, interlaced) == (8, 6, 0), file
+        elif kind == b"IDAT":
+            packed += data[at + 8:at + 8 + length]
+        at += 12 + length
+    raw, stride, rows, above = zlib.decompress(packed), width * 4, [], bytearray(width * 4)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride) if kind else ():
+            left, up, corner = (line[i - 4] if i >= 4 else 0), above[i], (above[i - 4] if i >= 4 else 0)
+            if kind == 4:
+                guess = left + up - corner
+                left = min((abs(guess - left), 0, left), (abs(guess - up), 1, up), (abs(guess - corner), 2, corner))[2]
+            line[i] = (line[i] + (left, up, (left + up) // 2, left)[kind - 1]) & 255
+        rows.append(line[3::4])
+        above = line
+    return rows
+
+
+class Mask:
+    """Where a picture is opaque, in units round its centre."""
+
+    def __init__(self, sprite, rows):
+        self.width, self.height = sprite.picture.width + 2 * CLOSE, sprite.picture.height + 2 * CLOSE
+        self.solid = [[alpha >= 128 for alpha in row] for row in rows]
+        reach = math.ceil(CLOSE * DENSITY)
+        wide = [[any(row[max(x - reach, 0):x + reach + 1]) for x in range(len(row))] for row in self.solid]
+        self.near = [[any(wide[y][x] for y in range(max(row - reach, 0), min(row + reach + 1, len(wide))))
+                      for x in range(len(wide[0]))] for row in range(len(wide))]
+
+    def is_drawn(self):
+        return any(any(row) for row in self.solid)
+
+    def _pixel(self, x, y):
+        return math.floor((x + self.width / 2) * DENSITY), math.floor((y + self.height / 2) * DENSITY)
+
+    def is_near(self, x, y):
+        across, down = self._pixel(x, y)
+        return 0 <= down < len(self.near) and 0 <= across < len(self.near[0]) and self.near[down][across]
+
+    def top(self, x):
+        """The highest opaque point of a column, or None."""
+        across, _ = self._pixel(x, 0)
+        if 0 <= across < len(self.solid[0]):
+            return next((down / DENSITY - self.height / 2 for down, row in enumerate(self.solid) if row[across]), None)
+        return None
+
+    def edge(self):
+        """The opaque points next to a clear one."""
+        rows = self.solid
+        for down, row in enumerate(rows):
+            for across, solid in enumerate(row):
+                neighbours = ((across + 1, down), (across - 1, down), (across, down + 1), (across, down - 1))
+                if solid and not all(0 <= x < len(row) and 0 <= y < len(rows) and rows[y][x] for x, y in neighbours):
+                    yield (across + 0.5) / DENSITY - self.width / 2, (down + 0.5) / DENSITY - self.height / 2
+
+
+def masks_of(sprites):
+    with tempfile.TemporaryDirectory() as folder:
+        files = {sprite.name: Path(folder) / f"{sprite.name}.png" for sprite in sprites}
+        rasterise([Drawing(_padded(sprite.picture).document(), ((files[sprite.name], *_pixels(sprite.picture)),),
+                           sprite.name) for sprite in sprites], BAKER.parent)
+        return {sprite.name: Mask(sprite, alpha_rows(files[sprite.name])) for sprite in sprites}
+
+
+def _padded(picture):
+    """With a clear margin, so that a body's edge on the picture's is inside the mask."""
+    return svg.picture(picture.width + 2 * CLOSE, picture.height + 2 * CLOSE, svg.move(CLOSE, CLOSE, picture.body))
+
+
+def _pixels(picture):
+    return (math.ceil((length + 2 * CLOSE) * DENSITY) for length in (picture.width, picture.height))
+
+
+def outline(body, step=5):
+    """Points along the edges of a body."""
+    if not body.polygons:
+        count = max(round(2 * math.pi * body.radius / step), 8)
+        yield from (polar(body.radius, 360 * at / count) for at in range(count))
+    for polygon in body.polygons:
+        for (x1, y1), (x2, y2) in zip(polygon, polygon[1:] + polygon[:1]):
+            count = max(math.ceil(math.dist((x1, y1), (x2, y2)) / step), 1)
+            yield from ((x1 + (x2 - x1) * at / count, y1 + (y2 - y1) * at / count) for at in range(count))
+
+
+def distance_to(body, x, y):
+    """0 inside."""
+    if not body.polygons:
+        return max(math.hypot(x, y) - body.radius, 0)
+    return min(_distance_to_polygon(polygon, x, y) for polygon in body.polygons)
+
+
+def _distance_to_polygon(polygon, x, y):
+    edges = list(zip(polygon, polygon[1:] + polygon[:1]))
+    if all((bx - ax) * (y - ay) - (by - ay) * (x - ax) >= 0 for (ax, ay), (bx, by) in edges):
+        return 0
+
+    def to_edge(a, b):
+        (ax, ay), (bx, by) = a, b
+        share = max(0, min(1, ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / (math.dist(a, b) ** 2 or 1)))
+        return math.dist((x, y), (ax + (bx - ax) * share, ay + (by - ay) * share))
+
+    return min(to_edge(a, b) for a, b in edges)
+
+
+def body_top(body, x):
+    """The highest point of a body's polygons over x, or None."""
+    tops = []
+    for polygon in body.polygons:
+        for (x1, y1), (x2, y2) in zip(polygon, polygon[1:] + polygon[:1]):
+            if min(x1, x2) <= x <= max(x1, x2) and x1 != x2:
+                tops.append(y1 + (y2 - y1) * (x - x1) / (x2 - x1))
+    return min(tops, default=None)
+
+
+class BodiesTest(unittest.TestCase):
+    """What the child sees is what the car touches."""
+
+    levels = read_levels()
+
+    @classmethod
+    def setUpClass(cls):
+        cls.layers = [layers_of(level) for level in cls.levels]
+        placed = [item for layers in cls.layers for items in layers.values() for item in items]
+        cls.sprites = {item.sprite.name: item.sprite for item in placed if _has_body(item.sprite)}
+        cls.masks = masks_of(list(cls.sprites.values()))
+
+    def test_every_body_follows_its_picture(self):
+        for name, sprite in self.sprites.items():
+            if sprite.layer is Layer.GROUND or name.startswith("prop-river"):
+                continue  # the next tests
+            mask = self.masks[name]
+            if sprite.body.sensor and not mask.is_drawn():
+                continue  # an unseen zone, which ends a run where a car could get no further
+            with self.subTest(name):
+                beyond = [(round(x), round(y)) for x, y in outline(sprite.body)
+                          if not mask.is_near(x, y) and (y > -sprite.picture.height / 2 or not _reaches_the_sky(sprite))]
+                short = [(round(x), round(y)) for x, y in mask.edge() if distance_to(sprite.body, x, y) > CLOSE]
+                self.assertEqual((beyond[:3], len(beyond), short[:3], len(short)), ([], 0, [], 0))
+
+    def test_the_road_is_where_the_ground_is_drawn(self):
+        """The ground's bodies go on far under the earth, which other pictures draw. Its top is the road's.
+
+        The grass behind the road stands a little higher than it.
+        """
+        for name, sprite in self.sprites.items():
+            if sprite.layer is not Layer.GROUND:
+                continue
+            mask, half = self.masks[name], sprite.picture.width / 2
+            with self.subTest(name):
+                columns = [(x, mask.top(x), body_top(sprite.body, x)) for x in range(round(-half) + 1, round(half), 4)]
+                wrong = [(x, round(drawn), body and round(body)) for x, drawn, body in columns
+                         if (body is None and half - abs(x) > CLOSE) or not -CLOSE / 2 <= (body or drawn) - drawn <= GRASS]
+                self.assertEqual((wrong[:3], len(wrong)), ([], 0))
+
+    def test_a_car_sinks_into_water_before_it_has_lost(self):
+        for name, sprite in self.sprites.items():
+            if name.startswith("prop-river"):
+                mask, (polygon,) = self.masks[name], sprite.body.polygons
+                (left, top), (right, _) = polygon[:2]
+                with self.subTest(name):
+                    self.assertTrue(sprite.body.sensor)
+                    self.assertTrue(all(mask.top(x) < top - 50 for x in range(round(left), round(right), 20)))
+                    self.assertTrue(mask.is_near(left, top) and mask.is_near(right, top))
+
+
+def _has_body(sprite):
+    return bool(sprite.body.polygons or sprite.body.radius)
+
+
+def _reaches_the_sky(sprite):
+    """A wall that keeps the car in the level, or the finish line, reaches the sky so that no car jumps over it."""
+    return any(y <= -SKY_HIGH for polygon in sprite.body.polygons for _, y in polygon)

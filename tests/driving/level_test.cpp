@@ -135,7 +135,7 @@ TEST_F(LevelTest, AMirroredRampIsSolidWhereItIsDrawn) {
         const double x = box.xMin + box.width() / 4;
         const auto hits = engine.physics.rayCast({x, box.yMin - 100}, {x, box.yMax});
         ASSERT_FALSE(hits.empty());
-        EXPECT_NEAR(hits.front().point.y, box.yMin + box.height() / 4, 15);
+        EXPECT_NEAR(hits.front().point.y, box.yMin + (x - box.xMin) / 3, 5) << "it falls one in three from its top";
     }
 }
 

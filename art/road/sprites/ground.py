@@ -8,7 +8,7 @@ from art.kit import palette
 from art.kit.look import bead_eye, flat
 from art.kit.palette import WHITE
 from art.kit.shapes import circle, ellipse, line, path, polygon, rect, star
-from art.kit.svg import centred, fill, flip, gradient, join, move, picture, place, stroke
+from art.kit.svg import centred, clip, fill, flip, gradient, join, move, picture, place, stroke
 from art.road.sprites.sprite import GRID, LANDSCAPE, Body, Layer, Sprite, corners, shifted
 
 STEP = 100  # every length of ground is a multiple of this
@@ -109,8 +109,8 @@ def _edge(kind, surface, depth, run, colour):
     return (fill(circle(x, surface(x) + depth, 27), colour) for x in xs)
 
 
-def _piece(name, run, rise=0, tails=(True, True), trim=None, land=MEADOW):
-    """Its foot is the road at its left end."""
+def _piece(name, run, rise=0, tails=(True, True), trim=None, land=MEADOW, cut=None):
+    """Its foot is the road at its left end. `cut` is the part of the picture that is kept."""
     width, height = run + BLEED, GRID + abs(rise) + CRUST
 
     def surface(x):
@@ -118,7 +118,8 @@ def _piece(name, run, rise=0, tails=(True, True), trim=None, land=MEADOW):
 
     length = STEP if rise else run
     slabs = [slab(x, x + length, surface, height + SOLID_DEPTH, tails) for x in range(0, run, length)]
-    return Sprite(land.named(name), picture(width, height, _crust(run, surface, height, land), trim),
+    drawing = join(_crust(run, surface, height, land), trim)
+    return Sprite(land.named(name), picture(width, height, clip(cut, drawing) if cut else drawing),
                   Body(shifted(slabs, -width / 2, -height / 2), group=LANDSCAPE),
                   foot=surface(0) - height / 2, layer=Layer.GROUND)
 
@@ -131,15 +132,17 @@ def stretch(run, rise, land=MEADOW):
 
 @functools.cache
 def brink(side, land=MEADOW):
-    """The last STEP of road before a drop to the "left" or the "right"."""
-    kerb = flat(rect(3, GRID - 16, 24, ROAD_DEPTH + 24, 9), palette.SNOW, 5)
-    trim = kerb if side == "left" else flip(kerb, about=(STEP + BLEED) / 2)
-    piece = _piece(f"kuai-brink-{side}", STEP, tails=(side != "left", side != "right"), trim=trim, land=land)
-    return _bevelled(piece) if side == "left" else piece
+    """The last STEP of road before a drop to the "left" or the "right".
 
-
-def _bevelled(piece):
-    """Cuts the top left corner off its body, so that a car gets up from a block that was dropped too low."""
+    A drop to the left has its top corner cut off, so that a car gets up from a block that was dropped too low.
+    """
+    if side == "right":
+        kerb = flat(rect(STEP - 23, GRID - 4, 24, ROAD_DEPTH + 12, 9), palette.SNOW, 5)
+        return _piece("kuai-brink-right", STEP, tails=(True, False), trim=kerb, land=land)
+    bevel = (0, GRID + BEVEL_DEPTH), (BEVEL_RUN, GRID)
+    kerb = stroke(line(*bevel), palette.SNOW, 28), stroke(line(*bevel), palette.outline_of(palette.SNOW), 5)
+    kept = polygon([*bevel, (BEVEL_RUN, -GRID), (2 * STEP, -GRID), (2 * STEP, 2 * CRUST), (0, 2 * CRUST)])
+    piece = _piece("kuai-brink-left", STEP, tails=(False, True), trim=kerb, land=land, cut=kept)
     ((x, y), *others), = piece.body.polygons
     return replace(piece, body=replace(piece.body, polygons=(((x, y + BEVEL_DEPTH), (x + BEVEL_RUN, y), *others),)))
 

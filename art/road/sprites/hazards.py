@@ -1,4 +1,4 @@
-"""What ends the run at a touch: red and spiky. Their bodies are sensors, a little smaller than they look."""
+"""What ends the run at a touch: red and spiky. Their bodies are sensors, as large as they look."""
 
 from art.kit import palette
 from art.kit.look import bead_eye, flat, matt, toy, tube
@@ -6,7 +6,7 @@ from art.kit.palette import INK, RED, WHITE
 from art.kit.shapes import box, circle, ellipse, line, path, polar, polygon, star
 from art.kit.svg import around, centred, fill, join, mirrored, move, place, stroke
 from art.road.sprites.machines import LEFT_AND_RIGHT, UP_AND_DOWN, arrow, bolt
-from art.road.sprites.sprite import Body, Layer, Motion, Sprite, corners
+from art.road.sprites.sprite import Body, Layer, Motion, Sprite, corners, ring, star_polygons
 
 PENDULUM_HINGE = 0.465  # of the height, above the centre
 PENDULUM_CLEARANCE, STAMPER_CLEARANCE = 50, 500
@@ -32,9 +32,10 @@ def _pendulum(width=280, height=1000):
     chain = (stroke(ellipse(0, y, 13, 27), palette.STEEL, 9) for y in range(round(hinge) + 30, round(ball) - 90, 44))
     drawing = (chain, bolt(0, hinge, 28),
                move(0, ball, around(10, _spike(0, 80, 58, 28)), toy(circle(0, 0, 94), RED), _scowl(0, 0, 1.3)))
-    octagon = tuple(polar(110, angle, 0, ball) for angle in range(0, 360, 45))
+    spiked = star_polygons(138, 10, 0.68, 0, ball)
+    chain = corners(-16, hinge - 28, 16, ball - 90), ring(30, 8, 0, hinge)
     foot = height / 2 + PENDULUM_CLEARANCE
-    return Sprite("prop-qiu-1", centred(width, height, drawing), Body((octagon,), sensor=True), foot,
+    return Sprite("prop-qiu-1", centred(width, height, drawing), Body((*spiked, *chain), sensor=True), foot,
                   motion=Motion("pendulum", {"speed": 50, "left": 50, "right": 50}), stand=_frame(foot - hinge))
 
 
@@ -51,7 +52,8 @@ def _stamper():
     drawing = ([_spike(x, 30, 96, 36) for x in range(-108, 109, 72)],
                toy(box(0, -40, 310, 170, 34), RED), _scowl(0, -44, 1.3),
                mirrored(arrow(112, -72, 0.42, -90), arrow(112, -18, 0.42, 90)))
-    return Sprite("prop-ci-1", centred(320, 260, drawing), Body((corners(-135, -115, 135, 110),), sensor=True),
+    teeth = tuple(((x - 36, 30), (x + 36, 30), (x, 126)) for x in range(-108, 109, 72))
+    return Sprite("prop-ci-1", centred(320, 260, drawing), Body((corners(-155, -125, 155, 45), *teeth), sensor=True),
                   130 + STAMPER_CLEARANCE, motion=UP_AND_DOWN, stand=_tower())
 
 
@@ -65,16 +67,18 @@ def _tower(height=1230):
     return Sprite("prop-tower", centred(360, height + 60, drawing), foot=half, layer=Layer.MACHINES)
 
 
-def _prowler():
+def _prowler(reach=94):
     """Its body clears the road, whose touch would turn it round."""
-    drawing = (flat(star(0, 0, 112, 12, 0.66, 4), palette.lighter(RED, 0.25), 5), toy(circle(0, 0, 76), RED),
-               _scowl(0, 0, 1.1))
-    return Sprite("prop-ci-2", centred(230, 230, drawing), Body(radius=85, sensor=True), 108, motion=LEFT_AND_RIGHT)
+    drawing = (flat(star(0, 0, reach, 8, 0.74, 4), palette.lighter(RED, 0.25), 5), toy(circle(0, 0, 66), RED),
+               _scowl(0, 0, 1.0))
+    return Sprite("prop-ci-2", centred(230, 230, drawing), Body(star_polygons(reach, 8, 0.74), sensor=True), 108,
+                  motion=LEFT_AND_RIGHT)
 
 
 def _spikes():
     drawing = [_spike(x, 36, -92, 36) for x in range(-144, 145, 72)], matt(box(0, 42, 390, 30, 10), RED, outline=5)
-    return Sprite("prop-spikes", centred(400, 120, drawing), Body((corners(-160, -30, 160, 56),), sensor=True), 56,
+    teeth = tuple(((x - 36, 36), (x, -56), (x + 36, 36)) for x in range(-144, 145, 72))
+    return Sprite("prop-spikes", centred(400, 120, drawing), Body((*teeth, corners(-195, 27, 195, 57)), sensor=True), 56,
                   behaviour={"onRoleCollied": "dead"})
 
 

@@ -5,7 +5,7 @@ from art.kit.look import face, flat, matt, toy
 from art.kit.palette import WHITE
 from art.kit.shapes import circle, line, polygon, rect
 from art.kit.svg import centred, fill, mirrored, move, place, stroke
-from art.road.sprites.sprite import LANDSCAPE, Body, Layer, Motion, Sprite, corners
+from art.road.sprites.sprite import LANDSCAPE, Body, Layer, Motion, Sprite, corners, shifted
 
 UP_AND_DOWN = Motion("move_up_down", {"speed": 15, "up": 500, "down": 500})
 LEFT_AND_RIGHT = Motion("move_left_right", {"speed": 15, "left": 500, "right": 500})
@@ -27,15 +27,19 @@ def bolt(x, y, radius):
 def _lift(width=700, height=450):
     """A pillar that sinks into the road.
 
-    Its body goes on below the picture, so the car is never caught under it, and to the right, so the car is not tipped
-    into a crack between it and the cliff.
+    It goes on below the road, so that the car is never caught under it, and its deck reaches on to the right over the
+    cliff that it stands against, so that the car is not tipped into a crack between the two. A level's source places
+    the pillar.
     """
-    left, top = -width / 2, -height / 2
-    deck = matt(rect(left, top, width, 70, 14), palette.GREEN, inside=True)
-    pillar = matt(rect(left, top, width, height, (14, 14, 60, 60)), palette.GOLD, face(0, 20, 240),
+    left, top, bottom, right = -width / 2, -height / 2, height / 2 + LIFT_SKIRT, width / 2 + LIFT_REACH
+    deck = matt(rect(left, top, right - left, 70, 14), palette.GREEN, inside=True)
+    pillar = matt(rect(left, top, width, bottom - top, 14), palette.GOLD, face(0, 20, 240),
                   mirrored(arrow(245, -55, 1.2, -90), arrow(245, 95, 1.2, 90)), shade=30, inside=True)
-    body = Body((corners(left, top, -left + LIFT_REACH, -top + LIFT_SKIRT),), density=3, group=LANDSCAPE)
-    return Sprite("props-4", centred(width, height, pillar, deck), body, layer=Layer.MACHINES, motion=UP_AND_DOWN)
+    across, down = (left + right) / 2, (top + bottom) / 2
+    body = Body(shifted((corners(left, top, -left, bottom), corners(left, top, right, top + 70)), -across, -down),
+                density=3, group=LANDSCAPE)
+    return Sprite("props-4", centred(right - left, bottom - top, move(-across, -down, pillar, deck)), body,
+                  height / 2 - down, Layer.MACHINES, UP_AND_DOWN, middle=-across)
 
 
 def _slider(width=1500, height=230):
@@ -49,10 +53,10 @@ def _slider(width=1500, height=230):
                   top + 60, Layer.MACHINES, LEFT_AND_RIGHT)
 
 
-def _plank(width, height, colour, *decoration):
+def _plank(width, height, colour, *decoration, square_left=False):
     """Its ends are cut away underneath, so that it lies on the ground without a step."""
     half, top = width / 2, -height / 2
-    outline = (-half, top), (half, top), (half - 4 * height, -top), (4 * height - half, -top)
+    outline = (-half, top), (half, top), (half - 4 * height, -top), ((-half if square_left else 4 * height - half), -top)
     return outline, matt(polygon(outline, 4), colour, decoration, shade=10, inside=True, outline=5)
 
 
@@ -74,7 +78,8 @@ def _stick(width=1200, height=48):
     joint = palette.darker(palette.GOLD, 0.22)
     joints = (stroke(line((x, -height), (x, height)), joint, 7) for x in range(-300, 500, 200))
     shine = stroke(line((-420, -10), (520, -10)), palette.WHITE, 6, opacity=0.5)
-    outline, plank = _plank(width, height, palette.GOLD, joints, shine)
+    # Square at the hinge, whose bolt would stick out of a cut end.
+    outline, plank = _plank(width, height, palette.GOLD, joints, shine, square_left=True)
     hinge = -width * STICK_HINGE
     return Sprite("prop-wooden-5", centred(width, height, plank, bolt(hinge, 0, 18)), Body((outline,), damping=0.5),
                   -height / 2)

@@ -1,8 +1,10 @@
 """A sprite's picture and body, both in level units round the picture's centre, with y running down."""
 
+import math
 from dataclasses import dataclass, field
 from enum import Enum, IntEnum
 
+from art.kit.shapes import polar
 from art.kit.svg import Picture
 
 GRID = 50  # the game snaps the blocks that the child drops to this
@@ -61,6 +63,7 @@ class Sprite:
     stand: "Sprite | None" = None  # scenery that holds it up, with the same foot
     touch: Picture | None = None  # where a finger picks up a road block
     icon_scale: float = 1  # by which the game enlarges it while the child builds
+    middle: float = 0  # where a level's source places it, right of the picture's centre
 
     @property
     def is_block(self):
@@ -77,6 +80,25 @@ def corners(left, top, right, bottom):
 
 def centred_corners(width, height):
     return corners(-width / 2, -height / 2, width / 2, height / 2)
+
+
+def ring(radius, corners=8, x=0, y=0, turn=0):
+    """A regular polygon round (x, y), with a corner at `turn` degrees from the top."""
+    return tuple(polar(radius, turn - 90 + 360 * at / corners, x, y) for at in range(corners))
+
+
+def star_polygons(radius, points=5, inner=0.54, x=0, y=0, turn=0):
+    """A star as convex pieces: its middle, and a triangle for each point. One point is `turn` degrees from the top."""
+    tips = ring(radius, points, x, y, turn)
+    valleys = ring(radius * inner, points, x, y, turn + 180 / points)
+    middles = (valleys,) if points <= 8 else (valleys[:points // 2 + 1], (*valleys[points // 2:], valleys[0]))
+    return (*middles, *((valleys[at - 1], tip, valleys[at]) for at, tip in enumerate(tips)))
+
+
+def clockwise(points):
+    """The corners of a convex polygon in the order that a body needs."""
+    middle_x, middle_y = sum(x for x, _ in points) / len(points), sum(y for _, y in points) / len(points)
+    return tuple(sorted(points, key=lambda point: math.atan2(point[1] - middle_y, point[0] - middle_x)))
 
 
 def shifted(polygons, across, down):

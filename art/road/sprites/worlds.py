@@ -14,6 +14,7 @@ from art.kit.svg import fill, place, stroke
 from art.road.game.worlds import WORLDS as ROAD_WORLDS
 from art.road.sprites import scenery
 from art.road.sprites.ground import MEADOW, Land
+from art.road.sprites.marks import HEDGE, hedge
 from art.road.sprites.scenery import _buried, hills, scenery_sprite, stones
 from art.road.sprites.sprite import Sprite
 
@@ -26,6 +27,7 @@ class World:
     roadside: tuple
     stones: tuple
     finds: tuple
+    hedge: Sprite = HEDGE  # at the level's left end
 
 
 # The beach.
@@ -63,7 +65,17 @@ def _starfish():
     return flat(star(0, 0, 48, 5, 0.5), palette.ORANGE, 4), bead_eye(-10, -4, 5), bead_eye(10, -4, 5)
 
 
+def _beach_ball(x, y, radius):
+    return [fill(wedge(x, y, radius, 120 * at + 30, 120 * at + 90), colour)
+            for at, colour in enumerate((palette.RED, palette.YELLOW, palette.BLUE))]
+
+
 # Snow.
+
+def _frost(x, y, radius):
+    return [flat(circle(x + radius * across, y + radius * down, radius * size), palette.GLASS, 0)
+            for across, down, size in ((0.3, 0.35, 0.12), (-0.45, 0.1, 0.09), (0.05, -0.5, 0.07), (0.55, -0.15, 0.06))]
+
 
 def _igloo():
     dome = path("M-150 0C-150 -200 150 -200 150 0Z")
@@ -95,7 +107,18 @@ def _fossil():
         -2, 4)
 
 
+def _cracked(x, y, radius):
+    return (stroke(line((x + radius * 0.2, y - radius), (x, y - radius * 0.5), (x + radius * 0.25, y - radius * 0.2)),
+                   palette.shade_of(ROCK), 7),
+            [flat(circle(x + radius * across, y + radius * down, 10), palette.darker(ROCK, 0.15), 0)
+             for across, down in ((-0.5, 0.2), (0.4, 0.4), (-0.2, 0.6))])
+
+
 # The building site.
+
+def _buoy(x, y, radius):
+    return fill(rect(x - radius, y - radius * 0.2, 2 * radius, radius * 0.4), WHITE)
+
 
 def _crane():
     yellow = palette.YELLOW
@@ -136,6 +159,13 @@ def _nut():
 
 
 # The sweet land.
+
+def _sprinkles(x, y, radius):
+    colours = WHITE, palette.YELLOW, palette.LIME, palette.BLUE
+    return [place(fill(rect(-14, -5, 28, 10, 5), colours[at % 4]), x + radius * across, y + radius * down, 1, angle)
+            for at, (across, down, angle) in enumerate(((0.3, -0.3, 30), (-0.4, 0.05, -40), (0.45, 0.3, 80),
+                                                         (-0.1, 0.55, 10), (0.05, 0.1, -70)))]
+
 
 CHOCOLATE = "#8d5538"
 
@@ -190,8 +220,8 @@ _SWEETS = Land("sweets", palette.lighter(palette.PINK, 0.5), palette.lighter(pal
                bed=palette.lighter(palette.PINK, 0.5), swimmer=palette.YELLOW)
 
 
-def _world(name, land, hills_, roadside, finds):
-    return World(name, land, hills_, tuple(roadside), stones(land), tuple(finds))
+def _world(name, land, hills_, roadside, finds, hedge_):
+    return World(name, land, hills_, tuple(roadside), stones(land), tuple(finds), hedge_)
 
 
 def _found(land, name, *drawing):
@@ -205,21 +235,23 @@ WORLDS = {world.name: world for world in (
             scenery_sprite("sandcastle", 1.4, _sandcastle()),
             scenery_sprite("beach-hut", 1.6, town.house(palette.TEAL, palette.RED, flat_roof=True)),
             scenery_sprite("little-palm", 1.1, _palm())),
-           (scenery.FINDS[1], _found(_BEACH, "starfish", _starfish()), scenery.FINDS[3])),
+           (scenery.FINDS[1], _found(_BEACH, "starfish", _starfish()), scenery.FINDS[3]),
+           hedge("prop-hedge-beach", (WHITE,), _beach_ball)),
     _world("snow", _SNOW, hills("peaks", palette.mix(palette.GLASS, WHITE, 0.45), palette.mix(palette.GLASS, WHITE, 0.15),
                                 "peaks"),
            (*SNOW_SIDE[:3], scenery_sprite("igloo", 1.5, _igloo()), SNOW_SIDE[3]),
-           (scenery.FINDS[3], _found(_SNOW, "nut", _nut()))),
+           (scenery.FINDS[3], _found(_SNOW, "nut", _nut())), hedge("prop-hedge-winter", (palette.SNOW,), _frost)),
     _world("canyon", _CANYON, hills("mesas", palette.lighter(palette.TANGERINE, 0.62),
                                     palette.lighter(palette.TANGERINE, 0.42), "mesas"),
            (*DESERT_SIDE[:2], scenery_sprite("boulders", 1.4, _boulders()), scenery_sprite("hoodoo", 1.5, _hoodoo())),
-           (scenery.FINDS[0], _found(_CANYON, "fossil", _fossil()), scenery.FINDS[3])),
+           (scenery.FINDS[0], _found(_CANYON, "fossil", _fossil()), scenery.FINDS[3]),
+           hedge("prop-hedge-canyon", (ROCK, palette.lighter(ROCK, 0.12)), _cracked)),
     _world("site", _SITE, hills("skyline", palette.lighter(palette.GREY, 0.55), palette.lighter(palette.STEEL, 0.55),
                                 "skyline"),
            (scenery_sprite("crane", 1.4, _crane()), scenery_sprite("barrier", 1.3, _barrier()),
             scenery_sprite("bricks", 1.3, _bricks()), scenery_sprite("pipes", 1.3, _pipes()),
             scenery_sprite("site-hut", 1.6, town.house(palette.ORANGE, palette.STEEL, flat_roof=True))),
-           (_found(_SITE, "nut", _nut()), scenery.FINDS[3])),
+           (_found(_SITE, "nut", _nut()), scenery.FINDS[3]), hedge("prop-hedge-site", (palette.ORANGE,), _buoy)),
     _world("sweets", _SWEETS, hills("sweet-hills", palette.lighter(palette.PINK, 0.62),
                                     palette.lighter(palette.VIOLET, 0.55)),
            (scenery_sprite("lollipop", 1.3, _lollipop(palette.PINK)),
@@ -227,5 +259,6 @@ WORLDS = {world.name: world for world in (
             scenery_sprite("candy-cane", 1.3, _candy_cane()), scenery_sprite("cupcake", 1.4, _cupcake()),
             scenery_sprite("gingerbread-house", 1.7, town.house(palette.WOOD, palette.PINK))),
            (_found(_SWEETS, "sweet", _sweet(palette.PINK)), _found(_SWEETS, "mint", _sweet(palette.LIME)),
-            _found(_SWEETS, "bean", _bean()))),
+            _found(_SWEETS, "bean", _bean())),
+           hedge("prop-hedge-sweets", (palette.PINK, palette.YELLOW, palette.TEAL), _sprinkles)),
 )}
