@@ -72,9 +72,17 @@ def _beach_ball(x, y, radius):
 
 # Snow.
 
-def _frost(x, y, radius):
-    return [flat(circle(x + radius * across, y + radius * down, radius * size), palette.GLASS, 0)
-            for across, down, size in ((0.3, 0.35, 0.12), (-0.45, 0.1, 0.09), (0.05, -0.5, 0.07), (0.55, -0.15, 0.06))]
+def _snowman(x, y, radius):
+    """The end of the road in the snow: a face on the top ball, which looks along the road, and buttons on the next."""
+    frost = [flat(circle(x + radius * across, y + radius * down, radius * size), palette.GLASS, 0)
+             for across, down, size in ((-0.3, 0.35, 0.12), (-0.5, -0.1, 0.09), (0.45, 0.45, 0.07))]
+    if radius < 100:
+        return (frost[1:], bead_eye(x + 4, y - 42, 11), bead_eye(x + 44, y - 42, 11),
+                flat(polygon([(x + 22, y - 26), (x + 80, y - 14), (x + 22, y - 4)], 6), palette.ORANGE, 3),
+                (flat(circle(x + 14 * at, y + 12 - 3 * (at in (1, 2)), 5), palette.CHARCOAL, 0) for at in range(4)))
+    if radius < 130:
+        return frost[:1], (flat(circle(x + 20, y + down, 13), palette.CHARCOAL, 0) for down in (-65, -30))
+    return frost
 
 
 def _igloo():
@@ -107,11 +115,17 @@ def _fossil():
         -2, 4)
 
 
-def _cracked(x, y, radius):
-    return (stroke(line((x + radius * 0.2, y - radius), (x, y - radius * 0.5), (x + radius * 0.25, y - radius * 0.2)),
-                   palette.shade_of(ROCK), 7),
-            [flat(circle(x + radius * across, y + radius * down, 10), palette.darker(ROCK, 0.15), 0)
-             for across, down in ((-0.5, 0.2), (0.4, 0.4), (-0.2, 0.6))])
+CACTUS = palette.mix(palette.LEAF, palette.TEAL, 0.3)
+
+
+def _barrel_cactus(x, y, radius):
+    """Round cacti in a stack, ribbed and prickly, with a flower on the top one."""
+    ribs = [stroke(ellipse(x, y, radius * share, radius), palette.darker(CACTUS, 0.2), 6) for share in (0.3, 0.65)]
+    prickles = [flat(circle(x + radius * across, y + radius * down, 5), palette.CREAM, 0)
+                for across in (-0.65, -0.3, 0.3, 0.65) for down in (-0.45, 0, 0.45)]
+    flower = radius < 100 and [flat(circle(x + 30 * dx, y - radius + 40 + 26 * dy, 18), palette.PINK, 3)
+                               for dx, dy in ((0, -0.6), (-0.6, 0), (0.6, 0))]
+    return ribs, prickles, flower or ()
 
 
 # The building site.
@@ -239,13 +253,13 @@ WORLDS = {world.name: world for world in (
            hedge("prop-hedge-beach", (WHITE,), _beach_ball)),
     _world("snow", _SNOW, hills("peaks", palette.mix(palette.GLASS, WHITE, 0.45), palette.mix(palette.GLASS, WHITE, 0.15),
                                 "peaks"),
-           (*SNOW_SIDE[:3], scenery_sprite("igloo", 1.5, _igloo()), SNOW_SIDE[3]),
-           (scenery.FINDS[3], _found(_SNOW, "nut", _nut())), hedge("prop-hedge-winter", (palette.SNOW,), _frost)),
+           (*SNOW_SIDE[1:3], scenery_sprite("igloo", 1.5, _igloo()), SNOW_SIDE[3]),
+           (scenery.FINDS[3], _found(_SNOW, "nut", _nut())), hedge("prop-hedge-winter", (palette.SNOW,), _snowman)),
     _world("canyon", _CANYON, hills("mesas", palette.lighter(palette.TANGERINE, 0.62),
                                     palette.lighter(palette.TANGERINE, 0.42), "mesas"),
            (*DESERT_SIDE[:2], scenery_sprite("boulders", 1.4, _boulders()), scenery_sprite("hoodoo", 1.5, _hoodoo())),
            (scenery.FINDS[0], _found(_CANYON, "fossil", _fossil()), scenery.FINDS[3]),
-           hedge("prop-hedge-canyon", (ROCK, palette.lighter(ROCK, 0.12)), _cracked)),
+           hedge("prop-hedge-canyon", (CACTUS,), _barrel_cactus)),
     _world("site", _SITE, hills("skyline", palette.lighter(palette.GREY, 0.55), palette.lighter(palette.STEEL, 0.55),
                                 "skyline"),
            (scenery_sprite("crane", 1.4, _crane()), scenery_sprite("barrier", 1.3, _barrier()),
