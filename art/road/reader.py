@@ -4,15 +4,17 @@ import math
 import re
 from contextlib import contextmanager
 from dataclasses import dataclass, replace
+from itertools import pairwise
 from pathlib import Path
 
 from art.pipeline.outputs import BadSource
-from art.road.level import Level, Stretch, road_y, standing
+from art.road.level import Item, Level, Stretch, road_y, standing
 from art.road.sprites.catalogue import STAR, THINGS
 from art.road.sprites.ground import STEP
 from art.road.sprites.marks import END, START
 from art.road.sprites.sprite import GRID, Sprite
 from art.road.sprites.worlds import WORLDS
+from art.road.sprites.zones import dead_zone
 
 SOURCES = Path(__file__).parent / "levels"
 STARS = 3  # the game lets no run with fewer pass
@@ -26,6 +28,23 @@ SETTLING_TIME = 500  # milliseconds, in which the car lands on its wheels
 
 MAX_SLOPE_RUN = 2400  # a slope is one picture
 MAX_CLIFF = 1500
+
+# A car that stands against a wall with no way up has lost. The zone on the cliff's face stops this far below its
+# top, so that a wheel which clips the corner, or climbs its bevel from a ramp dropped too low, drives on.
+FACE_GRACE = 100
+FACE_REACH = 24  # out from the face, so that a car resting on it touches the zone
+# Over a river the zone begins this far below the banks, under any block that spans it, and reaches into the water.
+PIT_GRACE, POOL = 100, 500
+# Under a far bank below the near one, which is jumped down onto: a car may strike its face well below the top and
+# still climb it.
+LANDING_GRACE = 200
+# A wheel that meets the far bank's face this far below its top, in the notch between a block that falls short and
+# the bank, cannot climb out, and the car stands across the river. A long bridge is placed zoomed out, lands further
+# below the banks when a finger misses, and carries the car onto the bank from lower down its deck: the zone begins
+# lower under it.
+RIM_GRACE, RIM_GRACE_SHARE = 45, 0.05  # the share is of the river's length
+LIFT_NEAR = 200  # a lift whose deck ends this close to a wall, or over it, carries the car up it after a wait
+DECK_GRACE = 200  # how far below the lift's deck the zone at its wall rides, clear of a lift dropped a little low
 
 
 def read_levels(folder=SOURCES):
@@ -48,8 +67,55 @@ def read_level(file, name):
     with _blaming(file):
         terrain.lay(["flat", str(BEFORE_END + AFTER_END)])
     items = [item for wish in wishes for item in wish.items(terrain.stretches, end.x)]
+    things = [standing(WORLDS[world].hedge, HEDGE_X, 0), *items, *_dead_zones(terrain.stretches, items)]
     return Level(name, file.stem.partition("-")[2].replace("-", " "), terrain.stretches, standing(START, 0, 0), end,
-                 [standing(WORLDS[world].hedge, HEDGE_X, 0), *items], wait, world)
+                 things, wait, world)
+
+
+def _dead_zones(stretches, items):
+    """Where a car could only stand: against a wall that nothing helps it up, or over a river on the end of a block."""
+    for below, above in pairwise(stretches):
+        if below.is_gap:
+            yield from _river_zones(below, above, items)
+        elif above.drops_to(below):
+            yield from _wall_zones(below, above, items)
+
+
+def _river_zones(gap, bank, items):
+    """In the water, and on the face of the far bank."""
+    top = max(gap.y, bank.y) + (LANDING_GRACE if bank.y > gap.y else PIT_GRACE)
+    yield Item(dead_zone(gap.run + 8, POOL), gap.left + gap.run / 2, top + POOL / 2)
+    rim = bank.y + max(RIM_GRACE, gap.run * RIM_GRACE_SHARE)
+    if bank.y <= gap.y and top > rim and not _lies_against(items, bank.left):
+        yield Item(dead_zone(FACE_REACH, top - rim), bank.left - FACE_REACH / 2 + 4, (rim + top) / 2)
+
+
+def _wall_zones(below, above, items):
+    """On the face of a cliff: fixed, or riding with the lift that carries the car up it."""
+    top, foot = above.y + FACE_GRACE, below.end_y
+    if lift := next((item for item in items if _lifts_up(item, above.left)), None):
+        settings = tuple((lift.sprite.motion.settings | lift.settings).items())
+        top = lift.y - lift.size[1] / 2 + DECK_GRACE
+        zone = dead_zone(FACE_REACH, below.end_y - above.y + DECK_GRACE, settings)
+    elif foot > top:
+        zone = dead_zone(FACE_REACH, foot - top)
+    else:
+        return
+    yield Item(zone, above.left - FACE_REACH / 2 + 4, top + zone.picture.height / 2)
+
+
+def _lies_against(items, face):
+    """Whether a block of the level's own reaches the face: a car that meets it there is falling with the block."""
+    return any(not item.movable and item.sprite.is_block and item.x - item.size[0] / 2 < face <= item.x
+               + item.size[0] / 2 + 1 for item in items)
+
+
+def _lifts_up(item, wall):
+    """Whether the intended solution puts it at the foot of that wall, its deck over or near the cliff, to carry the car
+    up it."""
+    motion = item.sprite.motion
+    return (item.movable and motion and motion.action == "move_up_down"
+            and item.x - item.size[0] / 2 < wall < item.x + item.size[0] / 2 + LIFT_NEAR)
 
 
 def _world_of(lines):

@@ -1,58 +1,9 @@
 #include <regex>
 
-#include <nlohmann/json.hpp>
-
-#include "app/play_test.h"
-#include "frame/app.h"
+#include "app/levels_play.h"
 
 namespace tw::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr int levelCount = 30;
-constexpr int levelsWithoutProps = 3;
-
-// Courses whose cars are very different.
-constexpr char tractor[] = "9";      ///< short, on unequal wheels
-constexpr char crocodile[] = "38";   ///< long and low
-constexpr char pirateShip[] = "52";  ///< tall
-
-/// The levels that ship, played by their scripts in tests/play/levels.
-class Levels : public PlayTest {
-protected:
-    void SetUp() override { ASSERT_TRUE(play("until scene app.ui.scene_home")); }
-
-    static fs::path courses() { return buildFolder() / "assets/course"; }
-
-    App& app() { return *driver().game().app(); }
-    int storedProgress() { return app().data.loadInteger(storedFiles::levelOpen, 0); }
-
-    /// Leaves things as level select does for a child who has got just this far.
-    void choose(int level, const std::string& course) {
-        const fs::path car = documents() / "data/car";
-        fs::create_directories(car);
-        fs::copy(courses() / course, car, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        app().config.game.current_level = app().config.game.openedLevelNum = level;
-        app().data.save(storedFiles::levelOpen, level);
-    }
-
-    void expectWin(int level, const std::string& course) {
-        SCOPED_TRACE("with the car of course " + course);
-        choose(level, course);
-        ASSERT_TRUE(playFile(fmt::format("levels/{}.play", level)));
-        EXPECT_EQ(storedProgress(), std::min(level + 1, levelCount));
-    }
-
-    /// Places nothing, and holds right for longer than any level takes.
-    void expectNoWinWithoutBuilding(int level) {
-        choose(level, tractor);
-        ASSERT_TRUE(play(fmt::format("open build level={}.xml dataPath=data/car", level)));
-        ASSERT_TRUE(play("until image ui-icon-8\ntap @ui-icon-8\nwait 500\ndown 1 1900,2000\nwait 15000\nup 1\nlist"));
-        EXPECT_THAT(printed.str(), testing::Not(testing::HasSubstr("success-10")));
-        EXPECT_EQ(storedProgress(), level);
-    }
-};
 
 class Level : public Levels, public testing::WithParamInterface<int> {};
 
@@ -106,7 +57,7 @@ TEST_F(Levels, PauseReplayEditNextAndBackFollowOneAnotherInAnyOrder) {
         {bridge}{go}{win}tap @success-4
         {bridge}{go}{win}tap @success-6
         {bridge}tap @ui-icon-5
-        drag 1900,2100 640,2100 300
+        drag 1900,2100 1135,2100 300
         wait 400
         drag @kuai-1.png 1024,2500 1024,1378 300
         {go}{win}tap @success-5
@@ -131,7 +82,7 @@ TEST_F(Levels, PauseReplayEditNextAndBackFollowOneAnotherInAnyOrder) {
 
 TEST_F(Levels, EveryCourseCarWinsTheFirst) {
     ASSERT_EQ(std::ssize(app().config.game.levelSetting), levelCount) << "a level would go unplayed";
-    for (const auto& course : fs::directory_iterator(courses())) {
+    for (const auto& course : std::filesystem::directory_iterator(courses())) {
         ASSERT_NO_FATAL_FAILURE(expectWin(1, course.path().filename()));
     }
 }

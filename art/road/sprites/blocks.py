@@ -87,7 +87,7 @@ def _block(number, colour, heights, decorate, arched=False):
         polygons = _around_the_arch(toed, bottom, (ARCH_ACROSS, ARCH_DOWN, height / 2))
     body = Body(shifted(polygons, -across, -down), group=LANDSCAPE)
     return Sprite(f"kuai-{number}", centred(right - left, bottom + height / 2, move(-across, -down, drawing)), body,
-                  foot=height / 2 - down, touch=_touch_picture(shape, across, down), middle=across)
+                  foot=height / 2 - down, touch=_touch_picture(shape, across, down), middle=-across)
 
 
 def _rivets(width, height, bottom):
