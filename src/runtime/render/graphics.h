@@ -9,6 +9,7 @@
 
 #include "runtime/base/color.h"
 #include "runtime/io/files.h"
+#include "runtime/render/background_work.h"
 #include "runtime/render/effect.h"
 #include "runtime/render/image_sheet.h"
 #include "runtime/render/texture_cache.h"
@@ -39,8 +40,8 @@ public:
     const Clock& clock() const { return clock_; }
 
     /// Draws a frame into a window of that size. The stage stays marked for redrawing while something on the
-    /// screen moves by itself.
-    void draw(Stage& stage, PixelSize window);
+    /// screen moves by itself, and while a picture is being made aside for it.
+    void draw(Stage& stage, PixelSize window, Pictures pictures = Pictures::Wait);
     /// What the last `draw` left in the window.
     Bitmap readScreen();
     /// Draws a frame at the viewport's size, and reads it back.
@@ -101,6 +102,7 @@ private:
     const Files& files_;
     Viewport viewport_;
     const Clock& clock_;
+    BackgroundWork background_;  ///< first, so that its threads stop last
     Color clearColor_ = Color::black();
     PixelSize window_;
     int drawCalls_ = 0;

@@ -1,6 +1,7 @@
 #include "runtime/render/texture.h"
 
 #include "runtime/base/console.h"
+#include "runtime/render/background_work.h"
 #include "runtime/render/gpu.h"
 
 namespace tw::inline runtime {
@@ -9,11 +10,19 @@ namespace {
 /// How much a reduced picture may be enlarged before its finer pixels are fetched.
 constexpr double tolerableZoom = 1.15;
 
-int halvingsFor(double zoom) {
+int halvingsAt(double zoom) {
     constexpr int most = 3;
     int halvings = 0;
     while (halvings < most && zoom * (2 << halvings) <= tolerableZoom) ++halvings;
     return halvings;
+}
+
+Result<Bitmap> make(const std::function<Result<Bitmap>()>& source, int halvings) {
+    auto bitmap = source();
+    if (!bitmap) return bitmap;
+    bitmap->premultiply();
+    for (int i = 0; i < halvings; ++i) *bitmap = bitmap->halved();
+    return bitmap;
 }
 
 }  // namespace
@@ -26,21 +35,53 @@ Texture::~Texture() = default;
 LazyTexture::LazyTexture(Options options)
     : Texture(options.size, options.pixelSize, std::move(options.label)),
       source_(std::move(options.source)),
+      background_(options.background),
       expectedZoom_(options.expectedZoom) {}
 
+int LazyTexture::halvingsFor(double zoom) const {
+    return halvingsAt(std::max(zoom, expectedZoom_));
+}
+
 Status LazyTexture::upload(Gpu& gpu, double zoom) {
-    const int halvings = halvingsFor(std::max(zoom, expectedZoom_));
+    const int halvings = halvingsFor(zoom);
     if (image_ && halvings_ <= halvings) return {};
 
-    auto bitmap = source_();
+    const int made = aside_ && aside_->halvings <= halvings ? aside_->halvings : halvings;
+    auto bitmap = takePixels(halvings);
     if (!bitmap) return bitmap.error();
-    bitmap->premultiply();
-    for (int i = 0; i < halvings; ++i) *bitmap = bitmap->halved();
     while (!gpu.canHold(bitmap->size())) *bitmap = bitmap->halved();
 
     image_ = std::make_unique<GpuImage>(gpu, *bitmap);
-    halvings_ = halvings;
+    halvings_ = made;
     return {};
+}
+
+Result<Bitmap> LazyTexture::takePixels(int halvings) {
+    const std::shared_ptr<Aside> aside = std::exchange(aside_, nullptr);
+    if (!aside || aside->halvings > halvings) return make(source_, halvings);
+    std::unique_lock held(aside->lock);
+    aside->done.wait(held, [&] { return aside->pixels.has_value(); });
+    return std::move(*aside->pixels);
+}
+
+bool LazyTexture::isReadyFor(double zoom) {
+    const int halvings = halvingsFor(zoom);
+    if (!background_ || isBroken_ || (image_ && halvings_ <= halvings)) return true;
+    if (aside_ && aside_->halvings <= halvings) {
+        const std::scoped_lock held(aside_->lock);
+        return aside_->pixels.has_value();
+    }
+    // A coarser one under way is of no more use: its result goes with it.
+    aside_ = std::make_shared<Aside>(halvings);
+    background_->post([aside = aside_, source = source_] {
+        auto pixels = make(source, aside->halvings);
+        {
+            const std::scoped_lock held(aside->lock);
+            aside->pixels = std::move(pixels);
+        }
+        aside->done.notify_all();
+    });
+    return false;
 }
 
 GpuImage* LazyTexture::imageFor(Gpu& gpu, double zoom) {

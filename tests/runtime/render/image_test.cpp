@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "render_test.h"
 #include "runtime/display/sprite.h"
 #include "runtime/host/device.h"
@@ -65,6 +67,27 @@ TEST_F(Images, AreSharedLoadedLateAndFreedWhenUnused) {
 
     const auto held = graphics.preload(file).value();
     EXPECT_EQ(graphics.textureMemory(), idle + 40 * 40 * 4);
+}
+
+// A window's frame never waits for a picture to be unpacked: it goes without it, and asks for frames until it shows.
+TEST_F(Images, ReachTheWindowOnceTheirPixelsAreMadeAside) {
+    centred(stage.add<ImageRect>(resource("a.png", quarters()), Size{80, 80}));
+    const auto frame = [&] {
+        graphics.draw(stage, {200, 200}, Pictures::WhenReady);
+        return graphics.readScreen();
+    };
+    EXPECT_EQ(frame().at(70, 70), black);
+    EXPECT_TRUE(stage.needsRedraw());
+
+    Bitmap shown = frame();
+    for (int tries = 0; tries < 2000 && shown.at(70, 70) == black; ++tries) {
+        std::this_thread::sleep_for(1ms);
+        shown = frame();
+    }
+    EXPECT_EQ(shown.at(70, 70), red);
+    EXPECT_EQ(shown.at(130, 130), white);
+    EXPECT_FALSE(stage.needsRedraw());
+    EXPECT_EQ(shown, shot());
 }
 
 TEST_F(Images, GiveBackWhatTheirSceneFreedWhenTheyAreFreed) {
