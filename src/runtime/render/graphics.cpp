@@ -114,6 +114,13 @@ Result<std::shared_ptr<Texture>> Graphics::preload(const FilePath& file) {
     return {*texture};
 }
 
+Result<std::shared_ptr<Texture>> Graphics::prefetch(const FilePath& file) {
+    const auto texture = textures_.load(file);
+    if (!texture) return texture.error();
+    (*texture)->isReadyFor(0);
+    return {*texture};
+}
+
 Result<std::shared_ptr<const ImageSheet>> Graphics::loadSheet(const FilePath& file, ImageSheet::Options options) {
     const auto texture = loadTexture(file);
     if (!texture) return texture.error();

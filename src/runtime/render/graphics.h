@@ -64,6 +64,8 @@ public:
     Result<std::shared_ptr<Texture>> loadTexture(const FilePath& file);
     /// The same, made ready to draw now. Hold it for as long as it should stay so.
     Result<std::shared_ptr<Texture>> preload(const FilePath& file);
+    /// The same, its pixels made aside from now on, for a picture that shows some time later.
+    Result<std::shared_ptr<Texture>> prefetch(const FilePath& file);
     Result<std::shared_ptr<const ImageSheet>> loadSheet(const FilePath& file, ImageSheet::Options options);
     /// The pixels of exactly this file.
     Result<Bitmap> loadBitmap(const FilePath& file) const;

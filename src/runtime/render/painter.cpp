@@ -125,7 +125,8 @@ const GpuImage* Painter::prepare(Texture& texture, const Figure& figure, const P
     }
     GpuImage* image = texture.imageFor(gpu_, wanted);
     if (!image || image == target_) return nullptr;
-    if (zoom * full.width < shimmerZoom * image->size().width) image->makeMipmaps();
+    if (zoom * full.width < shimmerZoom * image->size().width && !texture.makeMipmaps(*image, pictures_))
+        keepAnimating();
     return image;
 }
 

@@ -32,6 +32,11 @@ Texture::Texture(Size size, PixelSize pixelSize, std::string label)
 
 Texture::~Texture() = default;
 
+bool Texture::makeMipmaps(GpuImage& image, Pictures /*pictures*/) {
+    image.makeMipmaps();
+    return true;
+}
+
 LazyTexture::LazyTexture(Options options)
     : Texture(options.size, options.pixelSize, std::move(options.label)),
       source_(std::move(options.source)),
@@ -57,31 +62,46 @@ Status LazyTexture::upload(Gpu& gpu, double zoom) {
 }
 
 Result<Bitmap> LazyTexture::takePixels(int halvings) {
-    const std::shared_ptr<Aside> aside = std::exchange(aside_, nullptr);
+    const auto aside = std::exchange(aside_, nullptr);
     if (!aside || aside->halvings > halvings) return make(source_, halvings);
-    std::unique_lock held(aside->lock);
-    aside->done.wait(held, [&] { return aside->pixels.has_value(); });
-    return std::move(*aside->pixels);
+    return aside->take();
 }
 
 bool LazyTexture::isReadyFor(double zoom) {
     const int halvings = halvingsFor(zoom);
     if (!background_ || isBroken_ || (image_ && halvings_ <= halvings)) return true;
-    if (aside_ && aside_->halvings <= halvings) {
-        const std::scoped_lock held(aside_->lock);
-        return aside_->pixels.has_value();
-    }
+    if (aside_ && aside_->halvings <= halvings) return aside_->isDone();
     // A coarser one under way is of no more use: its result goes with it.
-    aside_ = std::make_shared<Aside>(halvings);
-    background_->post([aside = aside_, source = source_] {
-        auto pixels = make(source, aside->halvings);
-        {
-            const std::scoped_lock held(aside->lock);
-            aside->pixels = std::move(pixels);
-        }
-        aside->done.notify_all();
-    });
+    aside_ = std::make_shared<Aside<Bitmap>>(halvings);
+    background_->post([aside = aside_, source = source_] { aside->finish(make(source, aside->halvings)); });
     return false;
+}
+
+bool LazyTexture::makeMipmaps(GpuImage& image, Pictures pictures) {
+    if (image.isMipmapped()) return true;
+    // The levels are made from the pixels afresh, as the GPU holds the only copy of the image's own.
+    if (!levels_ || levels_->halvings != halvings_) {
+        levels_ = std::make_shared<Aside<Levels>>(halvings_);
+        auto makeLevels = [aside = levels_, source = source_, size = image.size()]() -> Result<Levels> {
+            auto bitmap = make(source, aside->halvings);
+            if (!bitmap) return bitmap.error();
+            while (bitmap->width() > size.width || bitmap->height() > size.height) *bitmap = bitmap->halved();
+            return bitmap->mipmapLevels();
+        };
+        if (background_) {
+            background_->post([aside = levels_, makeLevels] { aside->finish(makeLevels()); });
+        } else {
+            levels_->finish(makeLevels());
+        }
+    }
+    if (pictures == Pictures::WhenReady && !levels_->isDone()) return false;
+    const auto levels = std::exchange(levels_, nullptr)->take();
+    if (levels) {
+        image.makeMipmaps(*levels);
+    } else {
+        image.makeMipmaps();  // the file went since it was read, and the GPU reduces what it holds
+    }
+    return true;
 }
 
 GpuImage* LazyTexture::imageFor(Gpu& gpu, double zoom) {

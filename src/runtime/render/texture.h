@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/base/result.h"
 #include "runtime/render/bitmap.h"
@@ -41,6 +42,9 @@ public:
     /// For a frame that need not wait: whether `imageFor` has its pixels at hand. If not, they are made aside from now
     /// on, and the frame goes without it.
     virtual bool isReadyFor(double /*zoom*/) { return true; }
+    /// For the renderer: gives `image`, which `imageFor` returned, the reduced copies that keep it from shimmering.
+    /// False while a frame that need not wait goes on without them; they are made aside from then on.
+    virtual bool makeMipmaps(GpuImage& image, Pictures /*pictures*/);
 
 protected:
     Texture(Size size, PixelSize pixelSize, std::string label = {});
@@ -75,17 +79,38 @@ public:
     Status upload(Gpu& gpu, double zoom = 0);
     GpuImage* imageFor(Gpu& gpu, double zoom) override;
     bool isReadyFor(double zoom) override;
+    /// From its own pixels, which costs the GPU no drawing.
+    bool makeMipmaps(GpuImage& image, Pictures pictures) override;
 
 private:
     /// Pixels being made on another thread, premultiplied and halved `halvings` times.
+    template <typename Made>
     struct Aside {
         explicit Aside(int halvings) : halvings(halvings) {}
+
+        bool isDone() {
+            const std::scoped_lock held(lock);
+            return made.has_value();
+        }
+        void finish(Result<Made> result) {
+            {
+                const std::scoped_lock held(lock);
+                made = std::move(result);
+            }
+            done.notify_all();
+        }
+        Result<Made> take() {
+            std::unique_lock held(lock);
+            done.wait(held, [&] { return made.has_value(); });
+            return std::move(*made);
+        }
 
         const int halvings;
         std::mutex lock;
         std::condition_variable done;
-        std::optional<Result<Bitmap>> pixels;
+        std::optional<Result<Made>> made;
     };
+    using Levels = std::vector<Bitmap>;
 
     int halvingsFor(double zoom) const;
     /// The pixels made aside if they are fine enough, once they are done; otherwise made now.
@@ -93,7 +118,8 @@ private:
 
     std::function<Result<Bitmap>()> source_;
     BackgroundWork* background_;
-    std::shared_ptr<Aside> aside_;
+    std::shared_ptr<Aside<Bitmap>> aside_;
+    std::shared_ptr<Aside<Levels>> levels_;  ///< below the image on the GPU, once it is to have them
     double expectedZoom_;
     int halvings_ = 0;  ///< of the image on the GPU
     bool isBroken_ = false;

@@ -90,6 +90,31 @@ TEST_F(Images, ReachTheWindowOnceTheirPixelsAreMadeAside) {
     EXPECT_EQ(shown, shot());
 }
 
+// The reduced copies of a picture from a file are made aside too, and the GPU draws nothing for them.
+TEST_F(Images, DoNotShimmerInAWindowOnceTheirReducedCopiesAreMadeAside) {
+    const auto stripes = painted({256, 256}, [](int x, int) { return x % 2 ? white : black; });
+    centred(stage.add<ImageRect>(resource("a.png", stripes), Size{12, 12}));
+    Bitmap shown;
+    for (int tries = 0; tries < 2000 && (tries == 0 || stage.needsRedraw()); ++tries) {
+        std::this_thread::sleep_for(1ms);
+        graphics.draw(stage, {200, 200}, Pictures::WhenReady);
+        shown = graphics.readScreen();
+    }
+    EXPECT_FALSE(stage.needsRedraw());
+    for (int x = 96; x < 104; ++x) EXPECT_THAT(shown.at(x, 100), IsAbout(128, 128, 128, 255));
+    EXPECT_EQ(shown, shot());
+}
+
+TEST(Bitmaps, MipmapLevelsHalveRoundingDownToOnePixel) {
+    const auto columns = painted({5, 3}, [](int x, int) { return x % 2 ? white : black; });
+    const auto levels = columns.mipmapLevels();
+    ASSERT_EQ(levels.size(), 2U);
+    EXPECT_EQ(levels[0].size(), (PixelSize{2, 1}));
+    EXPECT_EQ(levels[1].size(), (PixelSize{1, 1}));
+    EXPECT_THAT(levels[1].at(0, 0), IsAbout(128, 128, 128, 255));
+    EXPECT_TRUE(Bitmap({1, 1}).mipmapLevels().empty());
+}
+
 TEST_F(Images, GiveBackWhatTheirSceneFreedWhenTheyAreFreed) {
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
