@@ -42,20 +42,25 @@ public:
     /// From -1 to the width or height.
     bool operator[](Cell cell) const { return solid_[indexOf(cell)]; }
 
-    /// Clears the patch around `seed`, and answers its area.
+    /// Clears the patch around `seed`, and answers its area. Row by row, as the pixels lie in memory.
     int erasePatch(Cell seed) {
         int area = 0;
-        std::vector<size_t> open{indexOf(seed)};
-        solid_[open.back()] = 0;
-        const std::ptrdiff_t width = width_;
-        for (; !open.empty(); ++area) {
-            const size_t cell = open.back();
+        std::vector<Cell> open{seed};
+        while (!open.empty()) {
+            const Cell from = open.back();
             open.pop_back();
-            for (const std::ptrdiff_t step : {std::ptrdiff_t{1}, std::ptrdiff_t{-1}, width, -width}) {
-                const size_t next = cell + step;
-                if (!solid_[next]) continue;
-                solid_[next] = 0;
-                open.push_back(next);
+            if (!(*this)[from]) continue;
+            int left = from.x;
+            int right = from.x;
+            while ((*this)[{left - 1, from.y}]) --left;
+            while ((*this)[{right + 1, from.y}]) ++right;
+            std::fill(&solid_[indexOf({left, from.y})], &solid_[indexOf({right, from.y})] + 1, 0);
+            area += right - left + 1;
+            // One seed for each run of solid pixels that touches this one from above or below.
+            for (const int y : {from.y - 1, from.y + 1}) {
+                for (int x = left; x <= right; ++x) {
+                    if ((*this)[{x, y}] && !(x > left && (*this)[{x - 1, y}])) open.push_back({x, y});
+                }
             }
         }
         return area;
