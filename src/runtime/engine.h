@@ -70,7 +70,8 @@ public:
     void step();
 
     /// Draws the stage into the window, without showing it yet.
-    void draw() { graphics.draw(stage, window.pixelSize()); }
+    /// A frame of the window, which shows a new picture only once its pixels are ready.
+    void draw() { graphics.draw(stage, window.pixelSize(), Pictures::WhenReady); }
 
     /// Tells the game of an event of its life. Suspending cancels live touches.
     void announce(AppEvent event);

@@ -10,7 +10,8 @@ namespace {
 
 using BoardLines = test::AppTest;
 
-// The lines are drawn once into a picture, which must look as the lines themselves do and cost one object.
+// The lines are drawn once into a picture, a frame after it is made, which must look as the lines themselves do and
+// cost one object.
 TEST_F(BoardLines, AreOnePictureThatLooksLikeTheLines) {
     const Screen& screen = app.screen;
     const CaptureOptions whole{.area = screen.bounds(), .background = Color::white()};
@@ -27,6 +28,9 @@ TEST_F(BoardLines, AreOnePictureThatLooksLikeTheLines) {
     const size_t objectsBefore = stage.objectCount();
     auto& board = stage.add<Group>();
     addBoardLines(app, board);
+    step(1);  // the page that it is built with has enough to do in its own frame
+    EXPECT_GT(stage.objectCount(), objectsBefore + 4);
+    step(1);
     stage.collectRemoved();
     EXPECT_EQ(board.numChildren(), 1u);
     EXPECT_LE(stage.objectCount(), objectsBefore + 4);  // the group, the picture and the picture's two roots

@@ -99,6 +99,7 @@ void Driver::frame(const Callback& act) {
     updates_.add(update);
     if (drawing) renders_.add(render);
     frames_.add(update + render);
+    if (update + render > slowest_.update + slowest_.render) slowest_ = {update, render};
     // A server answers in real time, and the game's own time-outs must not run ahead of it.
     if (engine_.http.busy()) engine_.http.waitForActivity(std::max(stepTime - update, Milliseconds{0}));
     throwIfUnhandled();
@@ -223,6 +224,7 @@ void Driver::run(const Stats&) {
     const Samples updates = std::exchange(updates_, {});
     const Samples renders = std::exchange(renders_, {});
     const Samples frames = std::exchange(frames_, {});
+    const Frame slowest = std::exchange(slowest_, {});
     print(out_, {{"scene", engine_.scenes.currentName()},
                  {"frames", updates.count()},
                  {"update_ms_p50", rounded(updates.percentile(50).count())},
@@ -234,6 +236,10 @@ void Driver::run(const Stats&) {
                  {"frame_ms_p50", rounded(frames.percentile(50).count())},
                  {"frame_ms_max", rounded(frames.percentile(100).count())},
                  {"frame_ms_total", rounded(frames.total().count())},
+                 {"slowest_update_ms", rounded(slowest.update.count())},
+                 {"slowest_render_ms", rounded(slowest.render.count())},
+                 // As a child sees it, in a window that shows at most one frame a step.
+                 {"felt_ms", rounded(frames.paced(stepTime).count())},
                  {"display_objects", engine_.stage.objectCount()},
                  {"draw_calls", engine_.graphics.drawCalls()},  // of the last frame drawn
                  {"texture_mb", rounded(static_cast<double>(engine_.graphics.textureMemory()) / megabyte)},

@@ -68,6 +68,11 @@ private:
     Samples updates_;
     Samples renders_;
     Samples frames_;  ///< update and render together
+    /// The update and the drawing of the longest frame since the last `stats`.
+    struct Frame {
+        Milliseconds update{0};
+        Milliseconds render{0};
+    } slowest_;
 };
 
 }  // namespace tw::driver

@@ -38,6 +38,13 @@ public:
         return sum;
     }
 
+    /// The total with each sample at least `least`: the time that frames take when shown no faster than that.
+    Milliseconds paced(Milliseconds least) const {
+        Milliseconds sum{0};
+        for (const Milliseconds time : times_) sum += std::max(time, least);
+        return sum;
+    }
+
 private:
     std::vector<Milliseconds> times_;
 };

@@ -20,7 +20,9 @@ DisplayObject& addBoardLines(App& app, Group& parent) {
     wholeCells.debugDraw(lines, screen.size());
     wholeCells.debugDrawSubGrid(lines, screen.size());
     lines.setAlpha(lineAlpha);
-    picture.invalidateCanvas();
+    // Not in the frame that builds the page, which has enough to do: two steps on, as the page may be built
+    // before the first of them or inside it.
+    app.engine.timers.after(2 * stepTime, picture.whileAlive([&picture] { picture.invalidateCanvas(); }));
     return picture;
 }
 

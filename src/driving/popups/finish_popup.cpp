@@ -35,7 +35,7 @@ void FinishPopup::preloadTexture(App& app) {
     using enum Picture;
     for (const Picture picture : {Star, EmptyStar, Back, Replay, Edit, Next, Ribbon, Road, Panel}) {
         const std::string path = image(pathOf(picture));
-        if (const auto texture = app.engine.graphics.preload(path)) {
+        if (const auto texture = app.engine.graphics.prefetch(path)) {
             app.service<zonecraft::LevelRuntime>().shared.addTexture(path, *texture);
         }
     }

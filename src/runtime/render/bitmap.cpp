@@ -48,7 +48,23 @@ Bitmap Bitmap::cropped(int left, int top, PixelSize size) const {
 }
 
 Bitmap Bitmap::halved() const {
-    Bitmap half({(width() + 1) / 2, (height() + 1) / 2});
+    return shrunkTo({(width() + 1) / 2, (height() + 1) / 2});
+}
+
+Bitmap Bitmap::nextMipmapLevel() const {
+    return shrunkTo({std::max(width() / 2, 1), std::max(height() / 2, 1)});
+}
+
+std::vector<Bitmap> Bitmap::mipmapLevels() const {
+    std::vector<Bitmap> levels;
+    for (const Bitmap* last = this; last->width() > 1 || last->height() > 1; last = &levels.back()) {
+        levels.push_back(last->nextMipmapLevel());
+    }
+    return levels;
+}
+
+Bitmap Bitmap::shrunkTo(PixelSize size) const {
+    Bitmap half(size);
     for (int y = 0; y < half.height(); ++y) {
         const Pixel* upper = &at(0, 2 * y);
         const Pixel* lower = &at(0, std::min(2 * y + 1, height() - 1));

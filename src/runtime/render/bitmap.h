@@ -48,6 +48,10 @@ public:
     Bitmap cropped(int left, int top, PixelSize size) const;
     /// Half as wide and high, rounded up. Right only for premultiplied or opaque pixels.
     Bitmap halved() const;
+    /// Half as wide and high, rounded down, as GL sizes the levels of a mipmap.
+    Bitmap nextMipmapLevel() const;
+    /// Every level below this one, down to a single pixel.
+    std::vector<Bitmap> mipmapLevels() const;
 
     void premultiply();
     void unpremultiply();
@@ -57,6 +61,9 @@ public:
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
 private:
+    /// Each pixel the mean of two by two, the last row and column repeated where they run out.
+    Bitmap shrunkTo(PixelSize size) const;
+
     PixelSize size_;
     std::vector<Pixel> pixels_;
 };

@@ -87,6 +87,16 @@ void GpuImage::makeMipmaps() {
     setMipmapped(true);
 }
 
+void GpuImage::makeMipmaps(std::span<const Bitmap> levels) {
+    if (isMipmapped_) return;
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    for (GLint level = 1; const Bitmap& each : levels) {
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, each.width(), each.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     each.pixels().data());
+    }
+    setMipmapped(true);
+}
+
 Bitmap GpuImage::read() {
     gpu_.setTarget(this, size_);
     Bitmap bitmap = gpu_.read();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "runtime/render/bitmap.h"
@@ -34,8 +35,11 @@ public:
     PixelSize size() const { return size_; }
     bool isOpaque() const { return isOpaque_; }
     bool hasClearBorder() const { return hasClearBorder_; }
+    bool isMipmapped() const { return isMipmapped_; }
     /// Makes the reduced copies that keep it from shimmering. They last until it is drawn into.
     void makeMipmaps();
+    /// The same from `Bitmap::mipmapLevels` of its pixels, premultiplied, which costs the GPU no drawing.
+    void makeMipmaps(std::span<const Bitmap> levels);
     /// Its pixels, no longer premultiplied. It becomes the GPU's target.
     Bitmap read();
 

@@ -15,6 +15,8 @@ namespace {
 /// pile up while a child hurries from scene to scene.
 constexpr Milliseconds unusedTextureLife = 1s;
 constexpr int stepsBetweenSweeps = 30;
+/// For decoding pictures, which are unpacked at some tens of megabytes a second on one core.
+constexpr int mostPictureThreads = 3;
 
 }  // namespace
 
@@ -22,8 +24,9 @@ Graphics::Graphics(const Files& files, const Viewport& viewport, const Clock& cl
     : files_(files),
       viewport_(viewport),
       clock_(clock),
+      background_(BackgroundWork::suitableThreads(mostPictureThreads)),
       window_(viewport.pixels),
-      textures_(files, viewport.pixelsPerUnit()) {
+      textures_(files, viewport.pixelsPerUnit(), &background_) {
     effects_.emplace(gaussianBlurEffect, gaussianBlurDefinition());
 }
 
@@ -34,7 +37,7 @@ Painter& Graphics::painter() {
     return *painter_;
 }
 
-void Graphics::draw(Stage& stage, PixelSize window) {
+void Graphics::draw(Stage& stage, PixelSize window, Pictures pictures) {
     window_ = window;
     const Bounds visible = viewport_.visible();
     const double zoom = std::min(window.width / visible.width(), window.height / visible.height());
@@ -43,7 +46,7 @@ void Graphics::draw(Stage& stage, PixelSize window) {
     Painter& frame = painter();
     const int64_t callsBefore = frame.gpu().drawCalls();
     stage.markDrawn();
-    frame.beginWindow(window, clearColor_.withAlpha(1));
+    frame.beginWindow(window, clearColor_.withAlpha(1), pictures);
     frame.clip(picture, {}, [&] { frame.draw(stage, {Transform::between(visible, picture)}); });
     if (frame.end()) stage.invalidate();
     drawCalls_ = static_cast<int>(frame.gpu().drawCalls() - callsBefore);
@@ -108,6 +111,13 @@ Result<std::shared_ptr<Texture>> Graphics::preload(const FilePath& file) {
     const auto texture = textures_.load(file);
     if (!texture) return texture.error();
     if (const Status uploaded = (*texture)->upload(painter().gpu()); !uploaded) return uploaded.error();
+    return {*texture};
+}
+
+Result<std::shared_ptr<Texture>> Graphics::prefetch(const FilePath& file) {
+    const auto texture = textures_.load(file);
+    if (!texture) return texture.error();
+    (*texture)->isReadyFor(0);
     return {*texture};
 }
 

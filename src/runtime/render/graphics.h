@@ -9,6 +9,7 @@
 
 #include "runtime/base/color.h"
 #include "runtime/io/files.h"
+#include "runtime/render/background_work.h"
 #include "runtime/render/effect.h"
 #include "runtime/render/image_sheet.h"
 #include "runtime/render/texture_cache.h"
@@ -39,8 +40,8 @@ public:
     const Clock& clock() const { return clock_; }
 
     /// Draws a frame into a window of that size. The stage stays marked for redrawing while something on the
-    /// screen moves by itself.
-    void draw(Stage& stage, PixelSize window);
+    /// screen moves by itself, and while a picture is being made aside for it.
+    void draw(Stage& stage, PixelSize window, Pictures pictures = Pictures::Wait);
     /// What the last `draw` left in the window.
     Bitmap readScreen();
     /// Draws a frame at the viewport's size, and reads it back.
@@ -63,6 +64,8 @@ public:
     Result<std::shared_ptr<Texture>> loadTexture(const FilePath& file);
     /// The same, made ready to draw now. Hold it for as long as it should stay so.
     Result<std::shared_ptr<Texture>> preload(const FilePath& file);
+    /// The same, its pixels made aside from now on, for a picture that shows some time later.
+    Result<std::shared_ptr<Texture>> prefetch(const FilePath& file);
     Result<std::shared_ptr<const ImageSheet>> loadSheet(const FilePath& file, ImageSheet::Options options);
     /// The pixels of exactly this file.
     Result<Bitmap> loadBitmap(const FilePath& file) const;
@@ -101,6 +104,7 @@ private:
     const Files& files_;
     Viewport viewport_;
     const Clock& clock_;
+    BackgroundWork background_;  ///< first, so that its threads stop last
     Color clearColor_ = Color::black();
     PixelSize window_;
     int drawCalls_ = 0;

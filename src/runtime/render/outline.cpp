@@ -1,8 +1,11 @@
 #include "runtime/render/outline.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace tw::inline runtime {
 namespace {
@@ -26,35 +29,59 @@ struct Cell {
     friend bool operator==(Cell, Cell) = default;
 };
 
-bool isSolid(const Bitmap& bitmap, Cell cell) {
-    return bitmap.contains(cell.x, cell.y) && bitmap.at(cell.x, cell.y).a >= solidAlpha;
-}
-
-/// Clears the patch around `seed`, and answers its area.
-int erasePatch(Bitmap& bitmap, Cell seed) {
-    int area = 0;
-    std::vector<Cell> open{seed};
-    bitmap.at(seed.x, seed.y) = {};
-    for (; !open.empty(); ++area) {
-        const Cell cell = open.back();
-        open.pop_back();
-        for (const Cell step : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}}) {
-            const Cell next = cell + step;
-            if (!isSolid(bitmap, next)) continue;
-            bitmap.at(next.x, next.y) = {};
-            open.push_back(next);
+/// Which pixels are solid, with a clear one all round, so that a look just past an edge needs no check.
+class Solids {
+public:
+    explicit Solids(const Bitmap& bitmap)
+        : width_(bitmap.width() + 2), solid_(static_cast<size_t>(width_) * (bitmap.height() + 2), 0) {
+        for (int y = 0; y < bitmap.height(); ++y) {
+            for (int x = 0; x < bitmap.width(); ++x) solid_[indexOf({x, y})] = bitmap.at(x, y).a >= solidAlpha;
         }
     }
-    return area;
-}
+
+    /// From -1 to the width or height.
+    bool operator[](Cell cell) const { return solid_[indexOf(cell)]; }
+
+    /// Clears the patch around `seed`, and answers its area. Row by row, as the pixels lie in memory.
+    int erasePatch(Cell seed) {
+        int area = 0;
+        std::vector<Cell> open{seed};
+        while (!open.empty()) {
+            const Cell from = open.back();
+            open.pop_back();
+            if (!(*this)[from]) continue;
+            int left = from.x;
+            int right = from.x;
+            while ((*this)[{left - 1, from.y}]) --left;
+            while ((*this)[{right + 1, from.y}]) ++right;
+            std::fill(&solid_[indexOf({left, from.y})], &solid_[indexOf({right, from.y})] + 1, 0);
+            area += right - left + 1;
+            // One seed for each run of solid pixels that touches this one from above or below.
+            for (const int y : {from.y - 1, from.y + 1}) {
+                for (int x = left; x <= right; ++x) {
+                    if ((*this)[{x, y}] && !(x > left && (*this)[{x - 1, y}])) open.push_back({x, y});
+                }
+            }
+        }
+        return area;
+    }
+
+private:
+    size_t indexOf(Cell cell) const {
+        return static_cast<size_t>(cell.y + 1) * width_ + static_cast<size_t>(cell.x + 1);
+    }
+
+    int width_;
+    std::vector<uint8_t> solid_;
+};
 
 /// Its first pixel in reading order.
-std::optional<Cell> findLargestPatch(Bitmap bitmap) {
+std::optional<Cell> findLargestPatch(Solids solids, PixelSize size) {
     std::optional<Cell> largest;
     int largestArea = 0;
-    for (int y = 0; y < bitmap.height(); ++y) {
-        for (int x = 0; x < bitmap.width(); ++x) {
-            const int area = isSolid(bitmap, {x, y}) ? erasePatch(bitmap, {x, y}) : 0;
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const int area = solids[{x, y}] ? solids.erasePatch({x, y}) : 0;
             if (area <= largestArea) continue;
             largest = {x, y};
             largestArea = area;
@@ -64,13 +91,13 @@ std::optional<Cell> findLargestPatch(Bitmap bitmap) {
 }
 
 /// Walks between the pixels with the patch on its right hand, noting every turn.
-Ring walkAround(const Bitmap& bitmap, Cell start) {
+Ring walkAround(const Solids& solids, Cell start) {
     Ring ring;
     Cell corner = start;
     Cell heading{1, 0};
     const auto isSolidAhead = [&](Cell side) {
         const Cell diagonal = heading + side;
-        return isSolid(bitmap, corner + Cell{std::min(diagonal.x, 0), std::min(diagonal.y, 0)});
+        return solids[corner + Cell{std::min(diagonal.x, 0), std::min(diagonal.y, 0)}];
     };
     do {
         corner = corner + heading;
@@ -124,11 +151,12 @@ bool isSimple(const Ring& ring) {
 }  // namespace
 
 std::vector<Vec2> traceOutline(const Bitmap& bitmap, double coarseness) {
-    const auto start = findLargestPatch(bitmap);
+    const Solids solids(bitmap);
+    const auto start = findLargestPatch(solids, bitmap.size());
     if (!start) return {};
 
     // The first point always stays, so it had better be a true corner.
-    Ring exact = walkAround(bitmap, *start);
+    Ring exact = walkAround(solids, *start);
     const Vec2 inner = exact[exact.size() / 2];
     std::ranges::rotate(exact, std::ranges::max_element(exact, {}, [&](Vec2 p) { return distance(p, inner); }));
     exact.push_back(exact.front());

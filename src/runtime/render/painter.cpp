@@ -54,14 +54,16 @@ Painter::Painter(const Clock& clock, double pixelsPerUnit)
       masking_(maskingProgram()),
       white_(gpu_, Bitmap({1, 1}, toPixel(Color::white()))) {}
 
-void Painter::beginWindow(PixelSize size, Color background) {
+void Painter::beginWindow(PixelSize size, Color background, Pictures pictures) {
     target_ = nullptr;
+    pictures_ = pictures;
     moveTo(surfaceOf(nullptr, size));
     gpu_.clear(toPixel(background));
 }
 
 void Painter::begin(GpuImage& image, std::optional<Color> background) {
     target_ = &image;
+    pictures_ = Pictures::Wait;
     moveTo(surfaceOf(&image, image.size()));
     if (background) gpu_.clear(toPixel(*background));
 }
@@ -116,9 +118,15 @@ const GpuImage* Painter::prepare(Texture& texture, const Figure& figure, const P
     const double zoom = placement.zoom() / (figure.uvDensity() * std::sqrt(shownTexels));
 
     // Effects count in the texels of the file.
-    GpuImage* image = texture.imageFor(gpu_, paint.effect ? 1 : zoom);
+    const double wanted = paint.effect ? 1 : zoom;
+    if (pictures_ == Pictures::WhenReady && !texture.isReadyFor(wanted)) {
+        keepAnimating();
+        return nullptr;
+    }
+    GpuImage* image = texture.imageFor(gpu_, wanted);
     if (!image || image == target_) return nullptr;
-    if (zoom * full.width < shimmerZoom * image->size().width) image->makeMipmaps();
+    if (zoom * full.width < shimmerZoom * image->size().width && !texture.makeMipmaps(*image, pictures_))
+        keepAnimating();
     return image;
 }
 

@@ -9,6 +9,7 @@
 #include "runtime/base/units.h"
 #include "runtime/render/gpu.h"
 #include "runtime/render/tessellator.h"
+#include "runtime/render/texture.h"
 #include "runtime/time/clock.h"
 
 namespace tw::inline runtime {
@@ -22,7 +23,7 @@ public:
 
     Gpu& gpu() { return gpu_; }
 
-    void beginWindow(PixelSize size, Color background);
+    void beginWindow(PixelSize size, Color background, Pictures pictures = Pictures::Wait);
     /// Without a background, what the image holds stays.
     void begin(GpuImage& image, std::optional<Color> background);
     /// Answers whether something was drawn that moves by itself.
@@ -82,6 +83,7 @@ private:
     std::vector<std::unique_ptr<GpuImage>> spareLayers_;
     Surface surface_;
     const GpuImage* target_ = nullptr;  ///< what `begin` was given
+    Pictures pictures_ = Pictures::Wait;
     bool isAnimating_ = false;
 };
 

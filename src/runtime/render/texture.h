@@ -1,16 +1,24 @@
 #pragma once
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/base/result.h"
 #include "runtime/render/bitmap.h"
 
 namespace tw::inline runtime {
 
+class BackgroundWork;
 class Gpu;
 class GpuImage;
+
+/// Whether a frame waits for pictures whose pixels are still being made, or goes without them and asks for another.
+enum class Pictures { Wait, WhenReady };
 
 /// A picture that shapes can be filled with. Shared by all who show it; it must not outlive its `Graphics`.
 class Texture {
@@ -31,6 +39,12 @@ public:
     /// For the renderer: its pixels on the GPU, fine enough to be drawn at `zoom` pixels a texel. Null when there
     /// is nothing to show.
     virtual GpuImage* imageFor(Gpu& gpu, double zoom) = 0;
+    /// For a frame that need not wait: whether `imageFor` has its pixels at hand. If not, they are made aside from now
+    /// on, and the frame goes without it.
+    virtual bool isReadyFor(double /*zoom*/) { return true; }
+    /// For the renderer: gives `image`, which `imageFor` returned, the reduced copies that keep it from shimmering.
+    /// False while a frame that need not wait goes on without them; they are made aside from then on.
+    virtual bool makeMipmaps(GpuImage& image, Pictures /*pictures*/);
 
 protected:
     Texture(Size size, PixelSize pixelSize, std::string label = {});
@@ -52,8 +66,10 @@ public:
         std::string label;
         /// The pixels a texel that it is likely to reach, even if it first shows smaller.
         double expectedZoom = 1;
-        /// May be asked more than once.
+        /// May be asked more than once, and from another thread when `background` is given.
         std::function<Result<Bitmap>()> source;
+        /// Where its pixels are made for frames that need not wait for them. Null: always on the drawing thread.
+        BackgroundWork* background = nullptr;
     };
 
     explicit LazyTexture(Options options);
@@ -62,9 +78,48 @@ public:
     /// Puts the pixels on the GPU unless they are there already.
     Status upload(Gpu& gpu, double zoom = 0);
     GpuImage* imageFor(Gpu& gpu, double zoom) override;
+    bool isReadyFor(double zoom) override;
+    /// From its own pixels, which costs the GPU no drawing.
+    bool makeMipmaps(GpuImage& image, Pictures pictures) override;
 
 private:
+    /// Pixels being made on another thread, premultiplied and halved `halvings` times.
+    template <typename Made>
+    struct Aside {
+        explicit Aside(int halvings) : halvings(halvings) {}
+
+        bool isDone() {
+            const std::scoped_lock held(lock);
+            return made.has_value();
+        }
+        void finish(Result<Made> result) {
+            {
+                const std::scoped_lock held(lock);
+                made = std::move(result);
+            }
+            done.notify_all();
+        }
+        Result<Made> take() {
+            std::unique_lock held(lock);
+            done.wait(held, [&] { return made.has_value(); });
+            return std::move(*made);
+        }
+
+        const int halvings;
+        std::mutex lock;
+        std::condition_variable done;
+        std::optional<Result<Made>> made;
+    };
+    using Levels = std::vector<Bitmap>;
+
+    int halvingsFor(double zoom) const;
+    /// The pixels made aside if they are fine enough, once they are done; otherwise made now.
+    Result<Bitmap> takePixels(int halvings);
+
     std::function<Result<Bitmap>()> source_;
+    BackgroundWork* background_;
+    std::shared_ptr<Aside<Bitmap>> aside_;
+    std::shared_ptr<Aside<Levels>> levels_;  ///< below the image on the GPU, once it is to have them
     double expectedZoom_;
     int halvings_ = 0;  ///< of the image on the GPU
     bool isBroken_ = false;

@@ -51,6 +51,7 @@ Result<TextureCache::Entry> TextureCache::loadResource(const FilePath& file) con
         .label = file.name,
         .expectedZoom = pixelsPerUnit_ * size.width / pixels->width,
         .source = [&files = files_, chosen] { return readPng(files, chosen); },
+        .background = background_,
     })};
 }
 
@@ -63,10 +64,11 @@ Result<TextureCache::Entry> TextureCache::loadChangeable(const FilePath& file, c
     if (!pixels) return pixels.error();
 
     const auto content = std::make_shared<const std::string>(std::move(*read));
-    const LazyTexture::Options options{
-        .size = pixels->toSize(), .pixelSize = *pixels, .label = file.name, .source = [content] {
-            return decodePng(*content);
-        }};
+    const LazyTexture::Options options{.size = pixels->toSize(),
+                                       .pixelSize = *pixels,
+                                       .label = file.name,
+                                       .source = [content] { return decodePng(*content); },
+                                       .background = background_};
     return Entry{std::make_shared<LazyTexture>(options), content};
 }
 

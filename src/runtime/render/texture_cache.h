@@ -13,7 +13,9 @@ namespace tw::inline runtime {
 /// One texture for each picture file in use.
 class TextureCache {
 public:
-    TextureCache(const Files& files, double pixelsPerUnit) : files_(files), pixelsPerUnit_(pixelsPerUnit) {}
+    /// `background`, if given, makes the pixels of the textures for frames that need not wait for them.
+    TextureCache(const Files& files, double pixelsPerUnit, BackgroundWork* background = nullptr)
+        : files_(files), pixelsPerUnit_(pixelsPerUnit), background_(background) {}
 
     std::string_view variantSuffix() const;
     Result<std::shared_ptr<LazyTexture>> load(const FilePath& file);
@@ -35,6 +37,7 @@ private:
 
     const Files& files_;
     double pixelsPerUnit_;
+    BackgroundWork* background_;
     std::map<FilePath, Entry> entries_;
 };
 

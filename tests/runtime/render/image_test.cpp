@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "render_test.h"
 #include "runtime/display/sprite.h"
 #include "runtime/host/device.h"
@@ -65,6 +67,52 @@ TEST_F(Images, AreSharedLoadedLateAndFreedWhenUnused) {
 
     const auto held = graphics.preload(file).value();
     EXPECT_EQ(graphics.textureMemory(), idle + 40 * 40 * 4);
+}
+
+// A window's frame never waits for a picture to be unpacked: it goes without it, and asks for frames until it shows.
+TEST_F(Images, ReachTheWindowOnceTheirPixelsAreMadeAside) {
+    centred(stage.add<ImageRect>(resource("a.png", quarters()), Size{80, 80}));
+    const auto frame = [&] {
+        graphics.draw(stage, {200, 200}, Pictures::WhenReady);
+        return graphics.readScreen();
+    };
+    EXPECT_EQ(frame().at(70, 70), black);
+    EXPECT_TRUE(stage.needsRedraw());
+
+    Bitmap shown = frame();
+    for (int tries = 0; tries < 2000 && shown.at(70, 70) == black; ++tries) {
+        std::this_thread::sleep_for(1ms);
+        shown = frame();
+    }
+    EXPECT_EQ(shown.at(70, 70), red);
+    EXPECT_EQ(shown.at(130, 130), white);
+    EXPECT_FALSE(stage.needsRedraw());
+    EXPECT_EQ(shown, shot());
+}
+
+// The reduced copies of a picture from a file are made aside too, and the GPU draws nothing for them.
+TEST_F(Images, DoNotShimmerInAWindowOnceTheirReducedCopiesAreMadeAside) {
+    const auto stripes = painted({256, 256}, [](int x, int) { return x % 2 ? white : black; });
+    centred(stage.add<ImageRect>(resource("a.png", stripes), Size{12, 12}));
+    Bitmap shown;
+    for (int tries = 0; tries < 2000 && (tries == 0 || stage.needsRedraw()); ++tries) {
+        std::this_thread::sleep_for(1ms);
+        graphics.draw(stage, {200, 200}, Pictures::WhenReady);
+        shown = graphics.readScreen();
+    }
+    EXPECT_FALSE(stage.needsRedraw());
+    for (int x = 96; x < 104; ++x) EXPECT_THAT(shown.at(x, 100), IsAbout(128, 128, 128, 255));
+    EXPECT_EQ(shown, shot());
+}
+
+TEST(Bitmaps, MipmapLevelsHalveRoundingDownToOnePixel) {
+    const auto columns = painted({5, 3}, [](int x, int) { return x % 2 ? white : black; });
+    const auto levels = columns.mipmapLevels();
+    ASSERT_EQ(levels.size(), 2U);
+    EXPECT_EQ(levels[0].size(), (PixelSize{2, 1}));
+    EXPECT_EQ(levels[1].size(), (PixelSize{1, 1}));
+    EXPECT_THAT(levels[1].at(0, 0), IsAbout(128, 128, 128, 255));
+    EXPECT_TRUE(Bitmap({1, 1}).mipmapLevels().empty());
 }
 
 TEST_F(Images, GiveBackWhatTheirSceneFreedWhenTheyAreFreed) {
