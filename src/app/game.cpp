@@ -23,6 +23,7 @@ void Game::start(Handle<Logo> logo) {
     ensureInstallId(app);
     emptyTemporaryDirectory(app);
     removeDeletedCars(app);
+    removeUnfinishedWrites(app);
     sharing::registerCrashReporter(app);
 
     app.scenes.gotoScene(SceneInfo::home(), SceneTransition::forward());

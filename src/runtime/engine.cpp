@@ -1,11 +1,23 @@
 #include "runtime/engine.h"
 
 namespace tw::inline runtime {
+namespace {
+
+constexpr std::string_view dataLockName = ".lock";
+
+FileLock holdDataFolder(const Files& files) {
+    auto lock = files.lock({dataLockName, Directory::Documents});
+    require(lock, "another copy of the game is running on {}", files.roots().documents.parent_path().string());
+    return std::move(*lock);
+}
+
+}  // namespace
 
 Engine::Engine(const Options& options)
     : barrier([this](const std::exception& error) { report(error); }),
       random(options.seed),
       files(options.roots),
+      dataLock(holdDataFolder(files)),
       window(options.window),
       device(Device::describe(options.platform, options.develop)),
       desktop(window, files, options.photoFolder),

@@ -21,7 +21,7 @@ bool DataStore::saveQuietly(std::string_view name, const Json& value, Directory 
 }
 
 DataStore::Saved DataStore::store(const FilePath& file, const Json& value) const {
-    const FilePath temporary(file.name + std::string(Files::temporarySuffix), file.base);
+    const FilePath temporary = Files::temporaryFor(file);
     Status status = files_.write(temporary, encodeJson(value));
     const bool madeFile = files_.exists(temporary);
     if (status) {
