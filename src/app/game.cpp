@@ -24,6 +24,7 @@ void Game::start(Handle<Logo> logo) {
     emptyTemporaryDirectory(app);
     removeDeletedCars(app);
     removeUnfinishedWrites(app);
+    removeUnfinishedCars(app);
     sharing::registerCrashReporter(app);
 
     app.scenes.gotoScene(SceneInfo::home(), SceneTransition::forward());

@@ -37,4 +37,8 @@ void removeUnfinishedWrites(App& app) {
     }
 }
 
+void removeUnfinishedCars(App& app) {
+    car::SavedCars(app.engine.files).removeStrays();
+}
+
 }  // namespace tw::app

@@ -17,4 +17,8 @@ void removeDeletedCars(App& app);
 /// while no other game can be writing there.
 void removeUnfinishedWrites(App& app);
 
+/// Removes the car folders that no list names and that hold no readable document. A damaged list of cars is made
+/// anew from the folders first.
+void removeUnfinishedCars(App& app);
+
 }  // namespace tw::app
