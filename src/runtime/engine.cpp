@@ -11,6 +11,12 @@ FileLock holdDataFolder(const Files& files) {
     return std::move(*lock);
 }
 
+/// The graphics driver keeps its compiled shaders with the game's other caches, not in the user's.
+Window::Options withShaderCache(Window::Options window, const Files::Roots& roots) {
+    if (window.shaderCache.empty()) window.shaderCache = roots.caches / "shaders";
+    return window;
+}
+
 }  // namespace
 
 Engine::Engine(const Options& options)
@@ -18,7 +24,7 @@ Engine::Engine(const Options& options)
       random(options.seed),
       files(options.roots),
       dataLock(holdDataFolder(files)),
-      window(options.window),
+      window(withShaderCache(options.window, options.roots)),
       device(Device::describe(options.platform, options.develop)),
       desktop(window, files, options.photoFolder),
       audio(files, options.audio),
