@@ -23,6 +23,8 @@ void Game::start(Handle<Logo> logo) {
     ensureInstallId(app);
     emptyTemporaryDirectory(app);
     removeDeletedCars(app);
+    removeUnfinishedWrites(app);
+    removeUnfinishedCars(app);
     sharing::registerCrashReporter(app);
 
     app.scenes.gotoScene(SceneInfo::home(), SceneTransition::forward());

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "car/storage/car_folder.h"
 #include "car/storage/saved_cars.h"
 #include "frame/text/ids.h"
 
@@ -20,6 +21,24 @@ void emptyTemporaryDirectory(App& app) {
 
 void removeDeletedCars(App& app) {
     car::SavedCars(app.engine.files).removeRetired();
+}
+
+void removeUnfinishedWrites(App& app) {
+    const Files& files = app.engine.files;
+    const auto sweep = [&files](const FilePath& folder) {
+        for (const std::string& name : files.list(folder).valueOr({})) {
+            if (Files::isTemporary(name)) std::ignore = files.removeTree(folder / name);
+        }
+    };
+    sweep({"", Directory::Documents});
+    const FilePath cars = car::savedCarsFolder();
+    for (const std::string& name : files.list(cars).valueOr({})) {
+        if (isPlainName(name) && files.isFolder(cars / name)) sweep(cars / name);
+    }
+}
+
+void removeUnfinishedCars(App& app) {
+    car::SavedCars(app.engine.files).removeStrays();
 }
 
 }  // namespace tw::app

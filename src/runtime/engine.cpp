@@ -1,12 +1,30 @@
 #include "runtime/engine.h"
 
 namespace tw::inline runtime {
+namespace {
+
+constexpr std::string_view dataLockName = ".lock";
+
+FileLock holdDataFolder(const Files& files) {
+    auto lock = files.lock({dataLockName, Directory::Documents});
+    require(lock, "another copy of the game is running on {}", files.roots().documents.parent_path().string());
+    return std::move(*lock);
+}
+
+/// The graphics driver keeps its compiled shaders with the game's other caches, not in the user's.
+Window::Options withShaderCache(Window::Options window, const Files::Roots& roots) {
+    if (window.shaderCache.empty()) window.shaderCache = roots.caches / "shaders";
+    return window;
+}
+
+}  // namespace
 
 Engine::Engine(const Options& options)
     : barrier([this](const std::exception& error) { report(error); }),
       random(options.seed),
       files(options.roots),
-      window(options.window),
+      dataLock(holdDataFolder(files)),
+      window(withShaderCache(options.window, options.roots)),
       device(Device::describe(options.platform, options.develop)),
       desktop(window, files, options.photoFolder),
       audio(files, options.audio),

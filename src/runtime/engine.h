@@ -39,6 +39,7 @@ public:
         uint64_t seed = Random::freshSeed();
     };
 
+    /// Throws when another game holds the data folder.
     explicit Engine(const Options& options);
     ~Engine();
 
@@ -52,6 +53,8 @@ public:
     Clock clock;
     Random random;
     Files files;
+    /// One game at a time on a data folder: two would each rewrite the lists that the other had just changed.
+    const FileLock dataLock;
     Window window;
     Device device;
     Desktop desktop;

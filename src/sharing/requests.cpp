@@ -21,11 +21,10 @@ private:
 
 HttpRequest serverRequest(App& app, HttpMethod method, std::string url) {
     const RequestLimits& limits = app.service<RequestLimits>();
-    HttpRequest request{.method = method,
-                        .url = std::move(url),
-                        .headers = app.config.network.genHeaders(),
-                        .timeout = limits.timeout,
-                        .maxResponseBytes = limits.maxAnswerBytes};
+    HttpRequest request{
+        .method = method, .url = std::move(url), .timeout = limits.timeout, .maxResponseBytes = limits.maxAnswerBytes};
+    // A list may name another host for its pictures, and that host is owed neither the key nor the install id.
+    if (isSameOrigin(request.url, app.config.network.baseURL)) request.headers = app.config.network.genHeaders();
     request.headers["Accept"] = "application/json";
     return request;
 }

@@ -18,7 +18,7 @@ struct RequestLimits {
     size_t maxAnswerBytes = 8 << 20;
 };
 
-/// A request with the common headers, within the run's limits.
+/// A request within the run's limits, with the common headers only when it goes to the server that the game was given.
 HttpRequest serverRequest(App& app, HttpMethod method, std::string url);
 
 /// Posts a report. Nobody hears of its answer, or of its failure.

@@ -1,3 +1,7 @@
+#include <cstdio>
+
+#include <sys/wait.h>
+
 #include "app/play_test.h"
 
 namespace tw::test {
@@ -44,6 +48,28 @@ TEST_F(Driving, OneSeedGivesOneRun) {
     const std::string first = run(7);
     EXPECT_EQ(run(7), first);
     EXPECT_NE(run(8), first);
+}
+
+// Two copies on one data folder would each rewrite the lists that the other had just changed.
+TEST_F(Driving, ASecondCopyOnTheSameDataSaysSoInOneLineAndLeaves) {
+    const auto start = [&] {
+        const std::string command =
+            fmt::format("echo 'wait 10' | '{}' --data '{}' - 2>&1", (buildFolder() / "tumblewheels-drive").string(),
+                        scratch.path().string());
+        FILE* pipe = ::popen(command.c_str(), "r");
+        std::string said;
+        for (int c = 0; (c = std::fgetc(pipe)) != EOF;) said += static_cast<char>(c);
+        const int status = ::pclose(pipe);
+        return std::pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1, said);
+    };
+    ASSERT_TRUE(play("wait 10"));
+    const auto [refused, said] = start();
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(said,
+              fmt::format("tumblewheels-drive: another copy of the game is running on {}\n", scratch.path().string()));
+
+    quit();
+    EXPECT_EQ(start().first, 0);
 }
 
 TEST(GameOptions, AreCheckedAndCompleted) {

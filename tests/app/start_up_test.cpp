@@ -7,7 +7,10 @@
 namespace tw::test {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 class StartUp : public EngineTest {
 protected:
@@ -60,10 +63,15 @@ TEST_F(StartUp, SendsADeviceIdOfItsOwnAndNotTheMachines) {
 TEST_F(StartUp, RemovesTheDeletedCarsAndNoOthers) {
     for (const char* car : {"kept", "deleted"}) put(fmt::format("data/{}/data.json", car), "{}");
     std::filesystem::create_directory_symlink("kept", engine.files.roots().documents / "data/link");
+    put("saved.data", R"([{"name": "kept", "uploaded": false}])");
     put("delete.data", R"(["", ".", "..", "kept/", "../data", "/", 7, "gone", "link", "deleted"])");
     put("cache/picture.png", "x", Directory::Temporary);
+    // Writes that were cut short, in this form and the older one.
+    for (const char* torn : {"saved.data@tmp-41-7", "level_open.data@tmp", "data/kept/data.json@tmp-9-1"})
+        put(torn, "[");
 
     const App& app = start();
+    EXPECT_THAT(*app.fileUtil.getFilesInDirectory(""), Each(Not(HasSubstr("@tmp"))));
     EXPECT_THAT(app.fileUtil.dirRecursive("data").files, ElementsAre("data/kept/data.json"));
     EXPECT_THAT(*app.fileUtil.getFilesInDirectory("data"), ElementsAre("kept"));
     EXPECT_THAT(*app.fileUtil.getFilesInDirectory("", Directory::Temporary), ElementsAre());

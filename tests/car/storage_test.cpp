@@ -14,6 +14,7 @@ namespace {
 using test::IsAt;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 FilePath inDocuments(std::string_view name) {
     return {name, Directory::Documents};
@@ -193,6 +194,47 @@ TEST_F(Saving, ACrashAtAnyPointLeavesOneWholeCarListed) {
         old = listed()[0];
         expectComplete(old);
     }
+}
+
+// The list is rebuilt from the folders, with what the damaged copy still says of each car.
+TEST_F(Saving, OneDamagedByteInTheListLosesNoCar) {
+    const std::string first = *save();
+    const std::string second = *save();
+    const SavedEntry download{.name = "7Kx2b9", .uploaded = true, .id = ServerId(Json(7))};
+    const CarFolder downloaded = CarFolder::saved(download.name);
+    ASSERT_TRUE(files.makeFolder(downloaded.path));
+    ASSERT_TRUE(files.copy(CarFolder::saved(first).document(), downloaded.document()));
+    ASSERT_TRUE(cars.add(download));
+    ASSERT_TRUE(cars.markUploaded(second));
+    // Both were saved within a second: the times of their documents tell them apart.
+    const auto firstDocument = files.roots().documents / "data" / first / "data.json";
+    std::filesystem::last_write_time(firstDocument, std::filesystem::last_write_time(firstDocument) - 1s);
+
+    std::string damaged = textOf("saved.data");
+    damaged[damaged.find(first) - 1] = 'x';
+    writeDocument("saved.data", damaged);
+
+    EXPECT_THAT(cars.entries(),
+                ElementsAre(SavedEntry{.name = first}, SavedEntry{.name = second, .uploaded = true}, download));
+    EXPECT_EQ(textOf("saved.data.damaged-1"), damaged);
+    EXPECT_TRUE(parseJson(textOf("saved.data")));
+    ASSERT_TRUE(cars.add({.name = "new"}));
+    EXPECT_EQ(listed().size(), 4u);
+}
+
+// What a save, download or delete that was cut short leaves: a folder that no list names, with no document.
+TEST_F(Saving, OnlyUnfinishedFoldersAreSweptAway) {
+    const std::string kept = *save();
+    const std::string unlisted = *save();
+    writeDocument("saved.data", Json::array({{{"name", kept}}}).dump());
+    writeDocument("data/cut/thumb.png", "");
+    writeDocument("data/torn/data.json", R"({"children": [{"na)");
+    writeDocument("data/retired/thumb.png", "");
+    writeDocument("delete.data", R"(["retired"])");
+
+    cars.removeStrays();
+    EXPECT_THAT(folders(), UnorderedElementsAre(kept, unlisted, "retired"));
+    EXPECT_THAT(listed(), ElementsAre(kept));
 }
 
 TEST_F(Saving, LeavingTheSceneMidwayWritesNothing) {

@@ -57,6 +57,20 @@ TEST_F(RunTest, ThreeStarsOpenTheNextLevelAndTheLastWritesNothing) {
     EXPECT_EQ(engine.physics.bodyCount(), 0);
 }
 
+// A full disk makes the file and then cuts the write short.
+TEST_F(RunTest, OnAFullDiskAWinKeepsTheOldProgressAndSaysSo) {
+    writeLevel("b", flatRoad(3));
+    open(flatRoad(3));
+    engine.files.setChangeGuard([](Files::Change change, const FilePath&) {
+        return change == Files::Change::Write ? Status(failure("the disk is full")) : Status();
+    });
+    driveToTheEnd();
+    engine.files.setChangeGuard({});
+    EXPECT_EQ(storedProgress(), 1);
+    ASSERT_EQ(engine.desktop.alerts().size(), 1);
+    EXPECT_EQ(engine.desktop.alerts()[0].message, "Not enough storage.");
+}
+
 TEST_F(RunTest, AnEarlierLevelChangesNoProgress) {
     app.config.game.openedLevelNum = 5;
     open(flatRoad(3));

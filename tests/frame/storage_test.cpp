@@ -8,8 +8,11 @@
 namespace tw::test {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Storage : public AppTest {
 protected:
@@ -21,7 +24,8 @@ protected:
     const DataStore& data = app.data;
 };
 
-TEST_F(Storage, AFailedSaveSaysSoAndKeepsTheOldValue) {
+// Whichever step fails, the old value stays, nothing is left beside it, and the child hears of it once a save.
+TEST_F(Storage, AFailedSaveSaysSoOnceAndKeepsTheOldValue) {
     ASSERT_TRUE(data.save("count", 7));
     for (const auto change : {Files::Change::Write, Files::Change::Rename}) {
         refuse(change);
@@ -32,8 +36,10 @@ TEST_F(Storage, AFailedSaveSaysSoAndKeepsTheOldValue) {
     EXPECT_FALSE(data.save("count", false));
 
     EXPECT_EQ(data.read("count"), "7");
-    EXPECT_FALSE(app.fileUtil.exists("count@tmp"));
-    EXPECT_THAT(engine.desktop.alerts(), IsEmpty());
+    EXPECT_THAT(*engine.files.list({"", Directory::Documents}),
+                Each(Not(HasSubstr(std::string(Files::temporarySuffix)))));
+    ASSERT_EQ(engine.desktop.alerts().size(), 2);
+    EXPECT_EQ(engine.desktop.alerts()[1].message, "Not enough storage.");
 }
 
 TEST_F(Storage, ASaveThatCannotMakeItsFileShowsAnAlert) {

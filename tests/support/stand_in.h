@@ -46,6 +46,11 @@ public:
     using Response = httplib::Response;
     using Handler = std::function<void(const Request&, Response&)>;
 
+    /// On another loopback address, such as "127.0.0.2", it is another host.
+    explicit StandIn(std::string host = "127.0.0.1")
+        : server_({.folder = scratch_.path(),
+                   .host = std::move(host),
+                   .intercept = std::bind_front(&StandIn::intercept, this)}) {}
     ~StandIn() { ending_.set_value(); }
 
     std::string url() const { return server_.url(); }
@@ -114,8 +119,7 @@ private:
     std::string pathEnd_;
     Handler handler_;
     std::vector<Request> requests_;
-    share_server::ShareServer server_{
-        {.folder = scratch_.path(), .intercept = std::bind_front(&StandIn::intercept, this)}};
+    share_server::ShareServer server_;
 };
 
 }  // namespace tw::test

@@ -11,7 +11,6 @@
 namespace tw::share_server {
 namespace {
 
-constexpr char loopback[] = "127.0.0.1";
 constexpr size_t largestUpload = 32 << 20;
 constexpr size_t longestList = 120;
 
@@ -53,7 +52,7 @@ ShareServer::~ShareServer() {
 }
 
 std::string ShareServer::url() const {
-    return fmt::format("http://{}:{}/", loopback, port_);
+    return fmt::format("http://{}:{}/", options_.host, port_);
 }
 
 void ShareServer::addRoutes() {
@@ -85,8 +84,8 @@ void ShareServer::listen() {
         *listener = socket;
     });
     if (options_.port == 0) {
-        port_ = http_->bind_to_any_port(loopback);
-    } else if (http_->bind_to_port(loopback, options_.port)) {
+        port_ = http_->bind_to_any_port(options_.host);
+    } else if (http_->bind_to_port(options_.host, options_.port)) {
         port_ = options_.port;
     }
     require(port_ > 0, "cannot listen on port {}", options_.port);

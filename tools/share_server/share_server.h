@@ -29,6 +29,8 @@ public:
 
     struct Options {
         std::filesystem::path folder;
+        /// A loopback address, so that nothing outside the machine reaches it.
+        std::string host = "127.0.0.1";
         int port = 0;  ///< 0: any that is free
         std::string apiKey = LaunchSettings().apiKey;
         std::string digestPrefix = LaunchSettings().digestPrefix;

@@ -23,6 +23,12 @@ struct CarFolder {
     FilePath path;
 };
 
+/// "data", which holds a folder for each saved car.
+FilePath savedCarsFolder();
+
+/// The id of a car saved on this device: the time of its saving in seconds, "-" and a uuid. A downloaded car's is not.
+bool isLocalCarId(std::string_view id);
+
 /// The id in "data/ID", "data/ID/" or "data/ID/data.json". Absent for any other path, and unless it is a plain name.
 std::optional<std::string> carIdIn(std::string_view path);
 

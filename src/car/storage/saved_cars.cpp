@@ -1,7 +1,11 @@
 #include "car/storage/saved_cars.h"
 
+#include <charconv>
+#include <map>
+
 #include <nlohmann/json.hpp>
 
+#include "car/document/car_document.h"
 #include "car/storage/car_folder.h"
 #include "frame/storage/data_store.h"
 #include "runtime/base/console.h"
@@ -12,16 +16,25 @@ namespace {
 
 using Items = Json::array_t;
 
+/// Makes a list anew from what a damaged copy of it still holds.
+using Rebuild = std::function<Items(std::string_view damaged)>;
+
 /// A file that holds one JSON list.
 class StoredList {
 public:
-    StoredList(const Files& files, std::string_view name) : files_(files), file_(name, Directory::Documents) {}
+    StoredList(const Files& files, std::string_view name, Rebuild rebuild = {})
+        : files_(files), file_(name, Directory::Documents), rebuild_(std::move(rebuild)) {}
 
-    /// For reading only: no items when the file cannot be had, for whatever reason.
+    /// No items when the file cannot be had, for whatever reason. A damaged list with a way to rebuild it is
+    /// repaired on the disk, so that every reader sees the same list.
     Items items() const {
         if (!files_.exists(file_)) std::ignore = write({});
         const auto text = files_.read(file_);
-        return (text ? decode(*text) : std::nullopt).value_or(Items{});
+        if (!text) return {};
+        if (auto items = decode(*text)) return std::move(*items);
+        if (!rebuild_) return {};
+        if (auto items = repaired(*text)) return std::move(*items);
+        return rebuild_(*text);
     }
 
     /// Never writes over what it could not read or keep.
@@ -45,12 +58,21 @@ private:
         if (!text) return text.error();
         if (auto items = decode(*text)) return std::move(*items);
         if (const Status kept = keepAside(*text); !kept) return kept.error();
-        return Items{};
+        return rebuild_ ? rebuild_(*text) : Items{};
+    }
+
+    Result<Items> repaired(std::string_view damaged) const {
+        if (const Status kept = keepAside(damaged); !kept) return kept.error();
+        Items items = rebuild_(damaged);
+        if (const Status written = write(items); !written) return written.error();
+        return items;
     }
 
     Status keepAside(std::string_view text) const {
         for (int number = 1;; ++number) {
             const FilePath aside(fmt::format("{}.damaged-{}", file_.name, number), file_.base);
+            // A repair that could not be written is tried again at the next reading, with the same damage.
+            if (const auto kept = files_.read(aside); kept && *kept == text) return {};
             if (files_.exists(aside)) continue;
             printLine("{} does not decode: keeping it as {}", file_.name, aside.name);
             return files_.replace(aside, text);
@@ -61,6 +83,7 @@ private:
 
     const Files& files_;
     FilePath file_;
+    Rebuild rebuild_;
 };
 
 StoredList deleteList(const Files& files) {
@@ -86,6 +109,74 @@ Json toJson(const SavedEntry& entry) {
     return stored;
 }
 
+std::vector<std::string> retiredNames(const Files& files) {
+    std::vector<std::string> names;
+    for (const Json& name : deleteList(files).items()) {
+        if (auto text = asText(name)) names.push_back(std::move(*text));
+    }
+    return names;
+}
+
+/// The entries that can still be read out of a damaged list, by name. Each entry is a record of plain values, so
+/// every "{" up to the next "}" is tried on its own.
+std::map<std::string, Json> salvageEntries(std::string_view damaged) {
+    std::map<std::string, Json> found;
+    for (size_t open = damaged.find('{'); open != std::string_view::npos; open = damaged.find('{', open + 1)) {
+        const size_t close = damaged.find('}', open);
+        if (close == std::string_view::npos) break;
+        const auto entry = parseJson(damaged.substr(open, close - open + 1));
+        if (!entry || !parseEntry(*entry)) continue;
+        found.try_emplace(*textAt(*entry, "name"), *entry);
+    }
+    return found;
+}
+
+/// Sorts the cars by when they were saved: by the second that a car saved here carries in its name, or else by its
+/// document's time, and within one second by its document's time.
+struct SavedTime {
+    int64_t seconds = 0;
+    int64_t nanoseconds = 0;
+
+    friend auto operator<=>(const SavedTime&, const SavedTime&) = default;
+};
+
+SavedTime savedTime(const Files& files, const CarFolder& folder, std::string_view name) {
+    constexpr int64_t perSecond = 1'000'000'000;
+    const int64_t changed = files.modifiedTime(folder.document()).value_or(0);
+    int64_t seconds = changed / perSecond;
+    if (isLocalCarId(name)) std::from_chars(name.data(), name.data() + name.size(), seconds);
+    return {seconds, changed};
+}
+
+/// Every car folder whose document can be read, oldest first, with what the damaged list still says of it. The
+/// cars that wait to be removed stay retired.
+Items rebuildCarList(const Files& files, std::string_view damaged) {
+    const auto salvaged = salvageEntries(damaged);
+    const auto retired = retiredNames(files);
+    std::vector<std::pair<SavedTime, std::string>> found;
+    for (const std::string& name : files.list(savedCarsFolder()).valueOr({})) {
+        if (!isPlainName(name) || std::ranges::count(retired, name) > 0) continue;
+        const CarFolder folder = CarFolder::saved(name);
+        if (!readCarDocument(files, folder.document())) continue;
+        found.emplace_back(savedTime(files, folder, name), name);
+    }
+    std::ranges::sort(found);
+
+    Items items;
+    for (const auto& [time, name] : found) {
+        const auto entry = salvaged.find(name);
+        // Only a download is named without the time of its saving, and a download counts as uploaded.
+        items.push_back(entry != salvaged.end() ? entry->second
+                                                : toJson({.name = name, .uploaded = !isLocalCarId(name)}));
+    }
+    printLine("the list of cars was rebuilt from {} folders", items.size());
+    return items;
+}
+
+StoredList carList(const Files& files, std::string_view name) {
+    return {files, name, [&files](std::string_view damaged) { return rebuildCarList(files, damaged); }};
+}
+
 }  // namespace
 
 std::string ServerId::text() const {
@@ -94,7 +185,7 @@ std::string ServerId::text() const {
 
 std::vector<SavedEntry> SavedCars::entries() const {
     std::vector<SavedEntry> entries;
-    for (const Json& stored : StoredList(files_, listName_).items()) {
+    for (const Json& stored : carList(files_, listName_).items()) {
         if (auto entry = parseEntry(stored)) entries.push_back(std::move(*entry));
     }
     return entries;
@@ -108,11 +199,11 @@ std::optional<SavedEntry> SavedCars::findDownload(const ServerId& id) const {
 }
 
 Status SavedCars::add(const SavedEntry& entry) const {
-    return StoredList(files_, listName_).change([&](Items& items) { items.push_back(toJson(entry)); });
+    return carList(files_, listName_).change([&](Items& items) { items.push_back(toJson(entry)); });
 }
 
 Status SavedCars::replace(std::string_view oldName, const SavedEntry& entry) const {
-    const Status listed = StoredList(files_, listName_).change([&](Items& items) {
+    const Status listed = carList(files_, listName_).change([&](Items& items) {
         std::erase_if(items, isNamed(oldName));
         items.push_back(toJson(entry));
     });
@@ -122,19 +213,19 @@ Status SavedCars::replace(std::string_view oldName, const SavedEntry& entry) con
 
 Status SavedCars::retire(std::string_view name) const {
     const Status unlisted =
-        StoredList(files_, listName_).change([&](Items& items) { std::erase_if(items, isNamed(name)); });
+        carList(files_, listName_).change([&](Items& items) { std::erase_if(items, isNamed(name)); });
     if (unlisted) markForRemoval(name);
     return unlisted;
 }
 
 Status SavedCars::markUploaded(std::string_view name) const {
-    return StoredList(files_, listName_).change([&](Items& items) {
+    return carList(files_, listName_).change([&](Items& items) {
         for (Json& entry : items | std::views::filter(isNamed(name))) entry["uploaded"] = true;
     });
 }
 
 Status SavedCars::moveToEnd(std::string_view name) const {
-    return StoredList(files_, listName_).change([&](Items& items) {
+    return carList(files_, listName_).change([&](Items& items) {
         std::ranges::stable_partition(items, std::not_fn(isNamed(name)));
     });
 }
@@ -149,16 +240,28 @@ void SavedCars::discardUnlisted(std::string_view name) const {
 }
 
 void SavedCars::removeRetired() const {
-    std::vector<std::string> names;
-    for (const Json& name : deleteList(files_).items()) names.push_back(asText(name).value_or(""));
+    const auto names = retiredNames(files_);
     if (names.empty()) return;
 
     const auto left = removeUnlisted(names);
     std::ignore = deleteList(files_).change([&](Items& items) { items.assign(left.begin(), left.end()); });
 }
 
+void SavedCars::removeStrays() const {
+    const auto listed = entries();
+    const auto retired = retiredNames(files_);
+    for (const std::string& name : files_.list(savedCarsFolder()).valueOr({})) {
+        if (!isPlainName(name) || std::ranges::count(retired, name) > 0) continue;
+        if (std::ranges::any_of(listed, [&](const SavedEntry& entry) { return entry.name == name; })) continue;
+        const CarFolder folder = CarFolder::saved(name);
+        if (!files_.isFolder(folder.path) || readCarDocument(files_, folder.document())) continue;
+        printLine("removing the unfinished car folder {}", name);
+        std::ignore = files_.removeTree(folder.path);
+    }
+}
+
 std::vector<std::string> SavedCars::removeUnlisted(const std::vector<std::string>& names) const {
-    const Items listed = StoredList(files_, listName_).items();
+    const Items listed = carList(files_, listName_).items();
     std::vector<std::string> left;
     for (const std::string& name : names) {
         if (!isPlainName(name) || std::ranges::any_of(listed, isNamed(name))) continue;

@@ -38,8 +38,8 @@ struct SavedEntry {
 /// remove at the next start. It keeps nothing in memory, so make one wherever it is needed.
 ///
 /// A change is one replacement of "saved.data": it happens whole or not at all. Whatever a change is not about stays
-/// as it was, unknown keys and unreadable entries included, and a list that does not decode is first kept aside under
-/// another name. It shows no alert.
+/// as it was, unknown keys and unreadable entries included. A list that does not decode is kept aside under another
+/// name and made anew from the car folders, with what can still be read of it. It shows no alert.
 class SavedCars {
 public:
     explicit SavedCars(const Files& files, std::string_view listName = storedFiles::savedCars)
@@ -65,6 +65,9 @@ public:
     void discardUnlisted(std::string_view name) const;
     /// For start-up: removes the folders of retired cars. A name that is listed, or is not plain, removes nothing.
     void removeRetired() const;
+    /// For start-up: removes the car folders that neither list names and that hold no document that can be read,
+    /// which is what a save, download or delete cut short leaves.
+    void removeStrays() const;
 
 private:
     void markForRemoval(std::string_view name) const;

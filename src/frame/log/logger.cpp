@@ -1,5 +1,6 @@
 #include "frame/log/logger.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -11,7 +12,16 @@ namespace tw::inline frame {
 void Logger::dump(std::string_view message, const Json& value, std::source_location where) const {
     constexpr int indent = 2;
     if (!debugMode_) return;
-    write("DUMP", std::string(message) + value.dump(indent, ' ', false, Json::error_handler_t::replace), where);
+    const std::string text = std::string(message) + value.dump(indent, ' ', false, Json::error_handler_t::replace);
+    // The console takes one line at a time.
+    const std::string_view whole(text);
+    const size_t firstBreak = std::min(whole.find('\n'), whole.size());
+    write("DUMP", whole.substr(0, firstBreak), where);
+    for (size_t start = firstBreak + 1; start < whole.size();) {
+        const size_t end = std::min(whole.find('\n', start), whole.size());
+        writeConsoleLine(whole.substr(start, end - start));
+        start = end + 1;
+    }
 }
 
 void Logger::write(std::string_view flag, std::string_view message, std::source_location where) const {

@@ -8,7 +8,7 @@ namespace tw::inline frame {
 
 bool DataStore::save(std::string_view name, const Json& value, Directory directory) const {
     const Saved saved = store({name, directory}, value);
-    if (saved == Saved::NoRoom) showStorageAlert();
+    if (saved == Saved::Failed) showStorageAlert();
     return saved == Saved::Yes;
 }
 
@@ -21,9 +21,10 @@ bool DataStore::saveQuietly(std::string_view name, const Json& value, Directory 
 }
 
 DataStore::Saved DataStore::store(const FilePath& file, const Json& value) const {
-    const FilePath temporary(file.name + std::string(Files::temporarySuffix), file.base);
+    // Not a failure of the disk: there is nothing to keep.
+    if (!isStorable(value)) return Saved::Unstorable;
+    const FilePath temporary = Files::temporaryFor(file);
     Status status = files_.write(temporary, encodeJson(value));
-    const bool madeFile = files_.exists(temporary);
     if (status) {
         const auto readBack = readJson(files_, temporary);
         if (!readBack || !isStorable(*readBack)) status = failure("it does not read back");
@@ -33,7 +34,7 @@ DataStore::Saved DataStore::store(const FilePath& file, const Json& value) const
 
     log_.error("cannot save {}: {}", file.name, status.error().reason);
     std::ignore = files_.removeTree(temporary);
-    return madeFile ? Saved::No : Saved::NoRoom;
+    return Saved::Failed;
 }
 
 Json DataStore::load(std::string_view name, const Json& initial, Directory directory) const {

@@ -27,7 +27,7 @@ public:
     DataStore(const Files& files, Desktop& desktop, const Logger& log) : files_(files), desktop_(desktop), log_(log) {}
 
     /// Whether the value now stands on the disk. If not, what stood there before still does, and the child is shown
-    /// an alert when not even a new file could be made. Null and false cannot be saved.
+    /// an alert, whichever step failed. Null and false cannot be saved, which needs no alert.
     bool save(std::string_view name, const Json& value, Directory directory = Directory::Documents) const;
     /// The same without the alert.
     bool saveQuietly(std::string_view name, const Json& value, Directory directory = Directory::Documents) const;
@@ -57,7 +57,7 @@ public:
     bool destroy(std::string_view name) const;
 
 private:
-    enum class Saved { Yes, No, NoRoom };
+    enum class Saved { Yes, Unstorable, Failed };
 
     Saved store(const FilePath& file, const Json& value) const;
 

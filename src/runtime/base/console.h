@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -7,7 +8,12 @@
 
 namespace tw::inline runtime {
 
-/// Writes one line to standard error, which is the console: standard output belongs to the tools.
+/// The text with every control character and every byte that is not part of valid UTF-8 written as "\xNN", so that
+/// what a damaged file holds can neither break a line of the console nor steer the terminal.
+std::string printable(std::string_view text);
+
+/// Writes one line to standard error, which is the console: standard output belongs to the tools. The line is made
+/// printable first.
 void writeConsoleLine(std::string_view line);
 
 template <typename... Args>

@@ -1,5 +1,8 @@
 #include "runtime/host/window.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +51,15 @@ PixelSize largestPortraitWindow() {
     return {3 * unit, 4 * unit};
 }
 
+/// Mesa reads these when a context is made, and would otherwise write into the user's own cache folder. A place
+/// that the user chose stays theirs.
+void placeShaderCache(const std::filesystem::path& folder) {
+    constexpr std::array variables{"MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR"};
+    const bool chosen = std::ranges::any_of(variables, [](const char* variable) { return std::getenv(variable); });
+    if (folder.empty() || chosen) return;
+    for (const char* variable : variables) ::setenv(variable, folder.c_str(), 0);
+}
+
 void startVideo(bool headless) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -85,6 +97,7 @@ Window::~Window() {
 }
 
 void Window::open(const Options& options) {
+    placeShaderCache(options.shaderCache);
     startVideo(headless_);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +21,8 @@ public:
         bool fullscreen = false;
         /// Draws into memory and needs no display.
         bool headless = false;
+        /// Where the graphics driver may keep what it compiles. Empty: wherever it likes.
+        std::filesystem::path shaderCache;
     };
 
     /// Throws with one helpful line when there is no display or no OpenGL ES.

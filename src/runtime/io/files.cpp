@@ -1,11 +1,14 @@
 #include "runtime/io/files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tw::inline runtime {
@@ -178,6 +181,14 @@ Result<std::string> Files::read(const FilePath& file, uint64_t limit) const {
     return bytes;
 }
 
+std::optional<int64_t> Files::modifiedTime(const FilePath& file) const {
+    const auto full = resolve(file);
+    struct stat status{};
+    if (!full || ::stat(full->c_str(), &status) != 0) return std::nullopt;
+    constexpr int64_t perSecond = 1'000'000'000;
+    return status.st_mtim.tv_sec * perSecond + status.st_mtim.tv_nsec;
+}
+
 Result<std::vector<std::string>> Files::list(const FilePath& folder) const {
     const auto full = resolve(folder);
     if (!full) return full.error();
@@ -212,8 +223,22 @@ Status Files::append(const FilePath& file, std::string_view bytes) const {
     return put(file, bytes, O_APPEND);
 }
 
+FilePath Files::temporaryFor(const FilePath& file) {
+    // Two writers that shared a name would rename each other's half-written files.
+    static std::atomic<uint64_t> written = 0;
+    return {fmt::format("{}{}-{}-{}", file.name, temporarySuffix, ::getpid(), ++written), file.base};
+}
+
+bool Files::isTemporary(std::string_view name) {
+    // The older form, with nothing after the suffix, is still found on disks that it was written to.
+    const size_t suffix = name.rfind(temporarySuffix);
+    if (suffix == std::string_view::npos || suffix == 0) return false;
+    const std::string_view rest = name.substr(suffix + temporarySuffix.size());
+    return rest.empty() || (rest.starts_with('-') && rest.find_first_not_of("-0123456789") == std::string_view::npos);
+}
+
 Status Files::replace(const FilePath& file, std::string_view bytes) const {
-    const FilePath temporary(file.name + std::string(temporarySuffix), file.base);
+    const FilePath temporary = temporaryFor(file);
     Status outcome = put(temporary, bytes, O_TRUNC);
     if (outcome) outcome = rename(temporary, file);
     if (!outcome) std::ignore = remove(temporary);
@@ -285,6 +310,36 @@ Status Files::emptyFolder(const FilePath& folder) const {
         if (Status removed = removeTree(folder / name); !removed) outcome = removed;
     }
     return outcome;
+}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this != &other) {
+        if (isHeld()) ::close(descriptor_);
+        descriptor_ = std::exchange(other.descriptor_, -1);
+    }
+    return *this;
+}
+
+FileLock::~FileLock() {
+    if (isHeld()) ::close(descriptor_);
+}
+
+Result<FileLock> Files::lock(const FilePath& file) const {
+    const auto full = locateForChange(file);
+    if (!full) return full.error();
+    int descriptor = ::open(full->c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0 && (errno == EROFS || errno == EACCES)) {
+        descriptor = ::open(full->c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    }
+    if (descriptor < 0) return FileLock();
+
+    FileLock lock(descriptor);
+    // The hold belongs to this opening of the file, so a second opening in this very process is refused too.
+    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) return failure("\"{}\" is held by another", file.name);
+        if (errno != EINTR) return FileLock();
+    }
+    return lock;
 }
 
 }  // namespace tw::inline runtime

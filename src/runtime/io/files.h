@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "runtime/base/result.h"
@@ -38,6 +40,22 @@ bool isPlainName(std::string_view name);
 /// Plain names joined by single slashes. Ask this of every path that comes from a stranger.
 bool isSafeRelativePath(std::string_view path);
 
+/// An exclusive hold on a file, for as long as this lives. Another holder, in this process or another, is refused.
+class FileLock {
+public:
+    FileLock() = default;
+    explicit FileLock(int descriptor) : descriptor_(descriptor) {}
+    FileLock(FileLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    FileLock& operator=(FileLock&& other) noexcept;
+    ~FileLock();
+
+    /// False when the disk could not take a lock, and nothing is held.
+    bool isHeld() const { return descriptor_ >= 0; }
+
+private:
+    int descriptor_ = -1;
+};
+
 /// The game's only way to the disk. A path that leaves its base is refused, the resources are read-only, and no
 /// symbolic link is followed in the other bases. A write that reports success has reached the disk.
 class Files {
@@ -54,7 +72,7 @@ public:
     /// a refused `Write` leaves its file cut short.
     using ChangeGuard = std::function<Status(Change, const FilePath&)>;
 
-    /// What `replace` appends to a name for its temporary file.
+    /// What `replace` appends to a name for its temporary file, before what makes it the writer's own.
     static constexpr std::string_view temporarySuffix = "@tmp";
     static constexpr uint64_t defaultReadLimit = 256 << 20;
 
@@ -74,6 +92,8 @@ public:
     Result<uint64_t> size(const FilePath& file) const;
     /// The whole file; one of more than `limit` bytes is a failure.
     Result<std::string> read(const FilePath& file, uint64_t limit = defaultReadLimit) const;
+    /// When the file was last changed, in nanoseconds since 1970.
+    std::optional<int64_t> modifiedTime(const FilePath& file) const;
     /// The names of a folder's entries, sorted.
     Result<std::vector<std::string>> list(const FilePath& folder) const;
 
@@ -96,6 +116,16 @@ public:
     Status removeTree(const FilePath& path) const;
     /// Removes all that a folder holds, going on past what cannot be removed.
     Status emptyFolder(const FilePath& folder) const;
+
+    /// A name beside the file that no other writer, in this process or another, is given.
+    static FilePath temporaryFor(const FilePath& file);
+    /// Whether a name in a folder is one of those: a write that was cut short, once no writer is at work.
+    static bool isTemporary(std::string_view name);
+
+    /// Holds the file, making it if need be; it is no stored value, so the change guard does not see it. A disk
+    /// that cannot make it or lock it gives a lock that holds nothing, which is no failure: on a read-only disk
+    /// nobody can write anyway. Only another holder is.
+    Result<FileLock> lock(const FilePath& file) const;
 
 private:
     const std::filesystem::path& rootOf(Directory base) const;

@@ -30,6 +30,9 @@ private:
     std::weak_ptr<Transfer> transfer_;
 };
 
+/// Both are http or https addresses of one scheme, host and port.
+bool isSameOrigin(const std::string& url, const std::string& other);
+
 /// HTTP requests that never hold up a frame. Certificates are verified, and time and size are bounded.
 /// Nothing is set up before the first request.
 class Http {

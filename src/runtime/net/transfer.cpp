@@ -40,6 +40,15 @@ std::optional<Origin> originOf(const std::string& url) {
     return origin;
 }
 
+}  // namespace
+
+bool isSameOrigin(const std::string& url, const std::string& other) {
+    const auto origin = originOf(url);
+    return origin && origin == originOf(other);
+}
+
+namespace {
+
 bool fitsOneLine(const HttpHeaders::value_type& header) {
     constexpr std::string_view breaks("\r\n\0", 3);
     return (header.first + header.second).find_first_of(breaks) == std::string::npos;

@@ -9,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 // Pictures.
 constexpr char onlineButton[] = "ui7-icon-7-1";
@@ -177,6 +178,26 @@ TEST_F(OnlineGallery, AHostileListShowsOnlyItsSoundCars) {
     act(tapOn("movie", 0));
     push(cross);
     EXPECT_FALSE(std::filesystem::exists(documents() / "1"));
+}
+
+// The key and the install id are the game's server's alone, whatever host a list names for its pictures.
+TEST_F(OnlineGallery, PicturesFromAnotherHostAreFetchedWithoutTheCommonHeaders) {
+    StandIn elsewhere("127.0.0.2");
+    elsewhere.misbehave("thumb.png", StandIn::answering(sampleCar().at("thumb.png"), "image/png"));
+    const Json items = Json::parse(R"([{"id": 1, "tb": "1/thumb.png", "dn": 0}])");
+    server.misbehave("newest",
+                     StandIn::answering(Json{{"thumb_url", elsewhere.url() + "files"}, {"items", items}}.dump()));
+    enter();
+    EXPECT_THAT(thumbs(), ElementsAre("1/thumb.png"));
+
+    const auto fetched = elsewhere.takeRequests();
+    ASSERT_THAT(fetched, Not(IsEmpty()));
+    for (const auto& request : fetched) {
+        for (const auto& [name, value] : request.headers) EXPECT_FALSE(name.starts_with("x-zivu-")) << name;
+    }
+    const auto asked = server.takeRequests();
+    ASSERT_THAT(asked, Not(IsEmpty()));
+    for (const auto& request : asked) EXPECT_TRUE(request.has_header("x-zivu-key")) << request.path;
 }
 
 TEST_F(OnlineGallery, AFingerHeldOnATabCannotStrandATransfer) {

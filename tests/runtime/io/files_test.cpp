@@ -1,6 +1,7 @@
 #include "runtime/io/files.h"
 
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -92,6 +93,41 @@ TEST_F(FilesTest, AReplaceThatFailsAtAnyChangeKeepsTheOldContent) {
     failChange(files, 1);
     EXPECT_FALSE(files.write(document("saved"), "in place"));
     EXPECT_EQ(*files.read(document("saved")), "in p");
+}
+
+// Two writers of one file on a slow disk: each finds its own temporary file where it left it.
+TEST_F(FilesTest, WritersThatMeetNeverTakeEachOthersFiles) {
+    constexpr int rounds = 20;
+    files.setChangeGuard([](Files::Change, const FilePath&) {
+        std::this_thread::sleep_for(5ms);
+        return Status();
+    });
+    const auto writer = [&](char letter, int& failures) {
+        return [&, letter] {
+            for (int round = 0; round < rounds; ++round) {
+                if (!files.replace(document("saved"), std::string(1000, letter))) ++failures;
+            }
+        };
+    };
+    int failuresOfA = 0;
+    int failuresOfB = 0;
+    {
+        const std::jthread a(writer('a', failuresOfA));
+        const std::jthread b(writer('b', failuresOfB));
+    }
+    EXPECT_EQ(failuresOfA + failuresOfB, 0);
+    const std::string written = *files.read(document("saved"));
+    EXPECT_TRUE(written == std::string(1000, 'a') || written == std::string(1000, 'b')) << written;
+    EXPECT_THAT(*files.list(document("")), ElementsAre("saved"));
+}
+
+TEST_F(FilesTest, ALockHasOneHolderAtATime) {
+    auto first = files.lock(document("lock"));
+    ASSERT_TRUE(first && first->isHeld());
+    EXPECT_FALSE(files.lock(document("lock"))) << "held within this very process";
+    *first = FileLock();
+    EXPECT_TRUE(files.lock(document("lock")));
+    EXPECT_FALSE(files.lock({"lock", Directory::Resource}));
 }
 
 TEST(FileNames, TellSafeNamesFromTraps) {
