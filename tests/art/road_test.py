@@ -21,7 +21,7 @@ from art.road.document import level_document
 from art.road.game.pieces import read_pieces
 from art.road.landscape import layers_of
 from art.road.reader import read_level, read_levels
-from art.road.script import MIDDLE_Y, WIDTH, ZOOMED_OUT, View
+from art.road.script import EDGE, MIDDLE_Y, WIDTH, ZOOMED_OUT, View
 from art.road.sheet import sheet_document
 from art.road.sprites.catalogue import THINGS
 from art.road.sprites.ground import BEVEL_RUN
@@ -30,7 +30,7 @@ from art.road.sprites.sprite import SKY_HIGH, Layer
 STARS = "flat 1000; star 100 300 500\n"
 PROP_TRAY_HEIGHT = 360  # the toolbar along the bottom of the build scene
 # Levels that still leave a place to fill out of sight, or without its shadow. Empty it as they come right.
-STILL_OUT_OF_SIGHT = ["10", "24", "25", "26", "27", "28", "29", "30"]
+STILL_OUT_OF_SIGHT = ["24", "25", "26", "27", "28", "29", "30"]
 
 
 def level_of(source):
@@ -130,9 +130,13 @@ class ShippedLevelsTest(unittest.TestCase):
         self.assertGreaterEqual(len(runs), 5)
 
     def test_the_first_thing_to_place_belongs_in_the_first_view(self):
+        """Wholly, unless it is wider than the half of the screen beside the start, as the long bridge is: then its
+        middle, where its arrow points."""
         for level in self.levels[3:]:
+            view = View(level)
             first = min((item for item in level.items if item.movable), key=lambda item: item.x)
-            self.assertTrue(View(level).shows(first), level.name)
+            too_wide = first.size[0] * first.sprite.icon_scale * view.zoom > WIDTH / 2
+            self.assertTrue(view.shows(first) or too_wide and view.on_screen(first)[0] < WIDTH - EDGE, level.name)
 
     def test_every_place_to_fill_is_hinted_and_in_sight_once_the_child_zooms_out(self):
         """As building begins, zoomed out and with the start mark in the middle of the screen, the whole of each thing
