@@ -21,13 +21,16 @@ from art.road.document import level_document
 from art.road.game.pieces import read_pieces
 from art.road.landscape import layers_of
 from art.road.reader import read_level, read_levels
-from art.road.script import View
+from art.road.script import EDGE, MIDDLE_Y, WIDTH, ZOOMED_OUT, View
 from art.road.sheet import sheet_document
 from art.road.sprites.catalogue import THINGS
 from art.road.sprites.ground import BEVEL_RUN
 from art.road.sprites.sprite import SKY_HIGH, Layer
 
 STARS = "flat 1000; star 100 300 500\n"
+PROP_TRAY_HEIGHT = 360  # the toolbar along the bottom of the build scene
+# Levels that still leave a place to fill out of sight, or without its shadow. Empty it as they come right.
+STILL_OUT_OF_SIGHT = ["24", "25", "26", "27", "28", "29", "30"]
 
 
 def level_of(source):
@@ -127,9 +130,32 @@ class ShippedLevelsTest(unittest.TestCase):
         self.assertGreaterEqual(len(runs), 5)
 
     def test_the_first_thing_to_place_belongs_in_the_first_view(self):
+        """Wholly, unless it is wider than the half of the screen beside the start, as the long bridge is: then its
+        middle, where its arrow points."""
         for level in self.levels[3:]:
+            view = View(level)
             first = min((item for item in level.items if item.movable), key=lambda item: item.x)
-            self.assertTrue(View(level).shows(first), level.name)
+            too_wide = first.size[0] * first.sprite.icon_scale * view.zoom > WIDTH / 2
+            self.assertTrue(view.shows(first) or too_wide and view.on_screen(first)[0] < WIDTH - EDGE, level.name)
+
+    def test_every_place_to_fill_is_hinted_and_in_sight_once_the_child_zooms_out(self):
+        """As building begins, zoomed out and with the start mark in the middle of the screen, the whole of each thing
+        that the child places, where it belongs and as large as the game shows it while building, lies between the
+        screen's sides and above the toolbar, and its shadow shows the place."""
+        faults = {}
+        for level in self.levels:
+            view = View(level)
+            view.zoom = ZOOMED_OUT
+            for item in (item for item in level.items if item.movable):
+                x, y = view.on_screen(item)
+                half_width, half_height = (length * item.sprite.icon_scale * view.zoom / 2 for length in item.size)
+                in_sight = (half_width <= x <= WIDTH - half_width
+                            and half_height <= y <= 2 * MIDDLE_Y - PROP_TRAY_HEIGHT - half_height)
+                if not (in_sight and item.hinted):
+                    faults.setdefault(level.name, []).append(
+                        f"{item.sprite.name} at {item.x:.0f}: {'hinted' if item.hinted else 'no shadow'}, "
+                        f"{'in sight' if in_sight else f'at {x},{y} on the screen'}")
+        self.assertEqual(sorted(faults, key=int), STILL_OUT_OF_SIGHT, faults)
 
     def test_every_thing_is_used(self):
         used = {item.sprite.name for level in self.levels for item in level.items}
