@@ -29,8 +29,6 @@ from art.road.sprites.sprite import SKY_HIGH, Layer
 
 STARS = "flat 1000; star 100 300 500\n"
 PROP_TRAY_HEIGHT = 360  # the toolbar along the bottom of the build scene
-# Levels that still leave a place to fill out of sight, or without its shadow. Empty it as they come right.
-STILL_OUT_OF_SIGHT = ["24", "25", "26", "27", "28", "29", "30"]
 
 
 def level_of(source):
@@ -155,7 +153,7 @@ class ShippedLevelsTest(unittest.TestCase):
                     faults.setdefault(level.name, []).append(
                         f"{item.sprite.name} at {item.x:.0f}: {'hinted' if item.hinted else 'no shadow'}, "
                         f"{'in sight' if in_sight else f'at {x},{y} on the screen'}")
-        self.assertEqual(sorted(faults, key=int), STILL_OUT_OF_SIGHT, faults)
+        self.assertEqual(faults, {})
 
     def test_every_thing_is_used(self):
         used = {item.sprite.name for level in self.levels for item in level.items}
