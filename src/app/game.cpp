@@ -2,13 +2,18 @@
 
 #include "app/housekeeping.h"
 #include "app/scene_table.h"
+#include "editor/lists/layout_lists.h"
 #include "frame/log/monitor.h"
+#include "front/home/parade.h"
 #include "sharing/requests.h"
 
 namespace tw::app {
 
 Game::Game(Engine& engine, LaunchSettings settings)
-    : engine_(engine), settings_(std::move(settings)), splash_(engine, [this](Handle<Logo> logo) { start(logo); }) {}
+    : engine_(engine), settings_(std::move(settings)), splash_(engine, [this](Handle<Logo> logo) { start(logo); }) {
+    // Made aside while the logo stands: home is built behind it.
+    front::HomeScene::prefetchRoad(engine.graphics);
+}
 
 Game::~Game() {
     if (!app_) engine_.clear();
@@ -26,6 +31,7 @@ void Game::start(Handle<Logo> logo) {
     removeUnfinishedWrites(app);
     removeUnfinishedCars(app);
     sharing::registerCrashReporter(app);
+    editor::prefetchListSheets(app);
 
     app.scenes.gotoScene(SceneInfo::home(), SceneTransition::forward());
 }

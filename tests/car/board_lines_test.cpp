@@ -30,6 +30,9 @@ TEST_F(BoardLines, AreOnePictureThatLooksLikeTheLines) {
     addBoardLines(app, board);
     step(1);  // the page that it is built with has enough to do in its own frame
     EXPECT_GT(stage.objectCount(), objectsBefore + 4);
+    step(3);  // a quarter of the lines a step, so the last waits yet
+    stage.collectRemoved();
+    EXPECT_GT(stage.objectCount(), objectsBefore + 4);
     step(1);
     stage.collectRemoved();
     EXPECT_EQ(board.numChildren(), 1u);

@@ -67,6 +67,24 @@ TEST_F(Display, ImagesComeAtTheirRegisteredSizeOrNotAtAll) {
     EXPECT_EQ(frame.sheet(), app.images.getSheet(hand));
 }
 
+TEST_F(Display, SheetsReadAheadAreCutAsThoseReadWhenAsked) {
+    const std::string hand = image("/sprite/hand.png");
+    ImageRegistry ahead(app.engine.files, app.engine.graphics, app.log);
+    ahead.prefetchSheet(hand);
+    ahead.prefetchSheet(hand);
+    const auto early = ahead.getSheet(hand);
+    const auto late = app.images.getSheet(hand);
+    ASSERT_EQ(early->frameCount(), late->frameCount());
+    for (int number = 1; number <= late->frameCount(); ++number) {
+        EXPECT_EQ(early->region(number), late->region(number));
+        EXPECT_EQ(early->frame(number).name, late->frame(number).name);
+    }
+    EXPECT_EQ(early, ahead.getSheet(hand));
+
+    ahead.prefetchSheet(image("/sprite/none.png"));
+    EXPECT_THROW(ahead.getSheet(image("/sprite/none.png")), Error);
+}
+
 class FollowCamera : public AppTest {
 protected:
     FollowCamera() {

@@ -48,9 +48,17 @@ std::vector<Slot> readSlots(const Files& files, std::string_view id) {
     return slots;
 }
 
+std::string sheetPathOf(std::string_view sheet) {
+    return image(fmt::format("/sprite/{}.png", sheet));
+}
+
+std::string coloredSheet(std::string_view typeName, std::string_view color) {
+    return fmt::format("{}/{}", typeName, color);
+}
+
 void addRow(App& app, PartList& list, const std::vector<Slot>& slots, std::string_view sheet, double minTouchSize,
             std::string_view color = {}) {
-    const std::string sheetPath = image(fmt::format("/sprite/{}.png", sheet));
+    const std::string sheetPath = sheetPathOf(sheet);
     for (const Slot& slot : slots) {
         const std::string name = color.empty() ? slot.key : car::withColor(slot.key, color);
         ImageRect& picture = app.images.createSingleImageFromSheet(list, name, sheetPath);
@@ -76,7 +84,7 @@ PartList& loadBlocksFromPSD(App& app, Group& parent, std::string_view id, std::s
     const auto slots = readSlots(app.engine.files, id);
     auto& list = parent.add<PartList>(app);
     for (const std::string_view color : car::brickColors) {
-        addRow(app, list, slots, fmt::format("{}/{}", typeName, color), brickTouchSize, color);
+        addRow(app, list, slots, coloredSheet(typeName, color), brickTouchSize, color);
     }
     list.lockBlocks();
     list.arrange(scale);
@@ -89,6 +97,18 @@ PartList& loadOtherFromPSD(App& app, Group& parent, std::string_view id, std::st
     list.lockBlocks();
     list.arrange(scale);
     return list;
+}
+
+void prefetchListSheets(App& app) {
+    for (const ToolbarLayout& layout : toolbarLayouts) {
+        if (layout.kind != Colored) {
+            app.images.prefetchSheet(sheetPathOf(layout.spriteType));
+            continue;
+        }
+        for (const std::string_view color : car::brickColors) {
+            app.images.prefetchSheet(sheetPathOf(coloredSheet(layout.spriteType, color)));
+        }
+    }
 }
 
 ui::DragableScrollView& createScrollViewFromPSD(App& app, Group& parent, Size size, std::string_view id,

@@ -29,6 +29,14 @@ ImageSheet::Options sheetOptions(const Json& record) {
     return options;
 }
 
+/// As `readJson` does it, from bytes already read.
+Result<Json> parseRecord(const Result<std::string>& bytes, const FilePath& file) {
+    if (!bytes) return bytes.error();
+    auto record = parseJson(*bytes);
+    if (!record) return failure("\"{}\": {}", file.name, record.error().reason);
+    return record;
+}
+
 ImageRect& showFrame(Group& parent, const std::shared_ptr<const ImageSheet>& sheet, std::string_view name) {
     const auto number = sheet->frameNumber(name);
     require(number, "the sheet has no frame \"{}\"", name);
@@ -65,8 +73,24 @@ std::optional<Size> ImageRegistry::getImageInfo(std::string_view path) const {
 
 std::shared_ptr<const ImageSheet> ImageRegistry::getSheet(const std::string& sheetPath) {
     auto& sheet = sheets_[sheetPath];
-    if (!sheet) sheet = loadSheet(sheetPath);
+    if (sheet) return sheet;
+    if (const auto parsed = records_.find(sheetPath); parsed != records_.end()) {
+        auto options = parsed->second->take();
+        records_.erase(parsed);
+        sheet = graphics_.loadSheet(withExtension(sheetPath, ".png"), std::move(options)).value();
+    } else {
+        sheet = loadSheet(sheetPath);
+    }
     return sheet;
+}
+
+void ImageRegistry::prefetchSheet(const std::string& sheetPath) {
+    if (sheets_.contains(sheetPath) || records_.contains(sheetPath)) return;
+    const FilePath record = withExtension(sheetPath, ".json");
+    // Files are read on the game's thread alone; the thread gets the bytes and hands back the finished frames.
+    records_.emplace(sheetPath, std::make_unique<MadeAside<ImageSheet::Options>>([bytes = files_.read(record), record] {
+                         return sheetOptions(parseRecord(bytes, record).value());
+                     }));
 }
 
 ImageRect& ImageRegistry::createSingleImageFromSheet(Group& parent, std::string_view frameName,

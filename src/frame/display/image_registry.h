@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "frame/log/logger.h"
+#include "runtime/base/made_aside.h"
 #include "runtime/display/group.h"
 #include "runtime/display/sprite.h"
 #include "runtime/render/graphics.h"
@@ -44,6 +45,9 @@ public:
 
     /// The sheet of a ".png" resource, cut by the ".json" record beside it. Each is made once.
     std::shared_ptr<const ImageSheet> getSheet(const std::string& sheetPath);
+    /// Starts parsing the record of such a sheet on a thread of its own, for `getSheet` to take finished. Only the
+    /// file is read here.
+    void prefetchSheet(const std::string& sheetPath);
     ImageRect& createSingleImageFromSheet(Group& parent, std::string_view frameName, const std::string& sheetPath);
     /// The same by the path of the record, in any directory, and with nothing cached.
     ImageRect& createImageFrame(Group& parent, std::string_view frameName, const FilePath& record) const;
@@ -60,6 +64,8 @@ private:
     Graphics& graphics_;
     std::map<std::string, Size, std::less<>> sizes_;
     std::map<std::string, std::shared_ptr<const ImageSheet>> sheets_;
+    /// Records being parsed aside, until `getSheet` takes them; each waits for its thread when it goes.
+    std::map<std::string, std::unique_ptr<MadeAside<ImageSheet::Options>>> records_;
 };
 
 }  // namespace tw::inline frame

@@ -26,6 +26,8 @@ constexpr double roadDrop = 60;
 constexpr double platformDrop = 130;
 constexpr double platformScreens = 16;
 constexpr double outlineCoarseness = 8;
+/// The road's picture in the home layout.
+constexpr std::string_view roadPicture = "assets/psd/home/images/road.png";
 
 BodyShape tarmac(ShapeGeometry geometry) {
     return {.geometry = std::move(geometry), .density = 0.2, .friction = 1, .bounce = 0};
@@ -37,6 +39,10 @@ HomeScene::HomeScene(MyScene& scene, Group& group, const ui::PsdUiManager& homeU
     : BaseGame(scene, group, {.name = "HOME"}),
       road_(homeUIMgr.getChild({"home", "road"})),
       clouds_(*homeUIMgr.getChild<Group>({"home", "yun"}), app.engine.random, {.reach = 10, .paces = 3}) {}
+
+void HomeScene::prefetchRoad(Graphics& graphics) {
+    graphics.prefetchOutline(std::string(roadPicture), outlineCoarseness);
+}
 
 void HomeScene::onCreate() {
     Physics& physics = app.engine.physics;

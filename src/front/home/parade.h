@@ -15,6 +15,9 @@ class HomeScene : public BaseGame {
 public:
     HomeScene(MyScene& scene, Group& group, const ui::PsdUiManager& homeUIMgr);
 
+    /// Starts tracing the outline of the road for its body, so that the frame that lays the road takes it finished.
+    static void prefetchRoad(Graphics& graphics);
+
 private:
     struct Marcher {
         Handle<car::Car> car;

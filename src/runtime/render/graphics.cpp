@@ -18,6 +18,14 @@ constexpr int stepsBetweenSweeps = 30;
 /// For decoding pictures, which are unpacked at some tens of megabytes a second on one core.
 constexpr int mostPictureThreads = 3;
 
+/// The outline of a PNG file by its bytes, which touches nothing else and so may run on any thread.
+Result<std::vector<Vec2>> traceFile(const Result<std::string>& content, double coarseness) {
+    if (!content) return content.error();
+    const auto bitmap = decodePng(*content);
+    if (!bitmap) return bitmap.error();
+    return traceOutline(*bitmap, coarseness);
+}
+
 }  // namespace
 
 Graphics::Graphics(const Files& files, const Viewport& viewport, const Clock& clock)
@@ -146,12 +154,27 @@ Result<std::vector<Vec2>> Graphics::outlineOf(const FilePath& file, double coars
     const bool isConstant = file.base == Directory::Resource;
     const std::tuple key{file.name, coarseness};
     if (isConstant && outlines_.contains(key)) return outlines_.at(key);
+    if (const auto traced = tracing_.find(key); traced != tracing_.end()) {
+        auto outline = traced->second->take();
+        tracing_.erase(traced);
+        if (outline) outlines_.emplace(key, *outline);
+        return outline;
+    }
 
     const auto bitmap = loadBitmap(file);
     if (!bitmap) return bitmap.error();
     auto outline = traceOutline(*bitmap, coarseness);
     if (isConstant) outlines_.emplace(key, outline);
     return outline;
+}
+
+void Graphics::prefetchOutline(const FilePath& file, double coarseness) {
+    std::tuple key{file.name, coarseness};
+    if (file.base != Directory::Resource || outlines_.contains(key) || tracing_.contains(key)) return;
+    // Files are read on the game's thread alone; the thread gets the bytes and hands back the finished points.
+    tracing_.emplace(std::move(key),
+                     std::make_unique<MadeAside<Result<std::vector<Vec2>>>>(
+                         [content = files_.read(file), coarseness] { return traceFile(content, coarseness); }));
 }
 
 Result<std::vector<Vec2>> Graphics::outlineOf(const ImageSheet& sheet, int frame, double coarseness) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/base/color.h"
+#include "runtime/base/made_aside.h"
 #include "runtime/io/files.h"
 #include "runtime/render/background_work.h"
 #include "runtime/render/effect.h"
@@ -81,6 +82,9 @@ public:
 
     /// See `traceOutline`. In pixels of exactly this file, never of a variant; the outlines of resources are cached.
     Result<std::vector<Vec2>> outlineOf(const FilePath& file, double coarseness);
+    /// Starts tracing the outline of a resource on a thread of its own, so that the frame that first asks for it
+    /// takes it finished. Only the file is read here; a file outside the resources is left to be traced when asked.
+    void prefetchOutline(const FilePath& file, double coarseness);
     /// From the frame's top left corner, in the frame's units.
     Result<std::vector<Vec2>> outlineOf(const ImageSheet& sheet, int frame, double coarseness) const;
 
@@ -113,6 +117,8 @@ private:
     TextureCache textures_;
     std::map<std::string, std::shared_ptr<const Font>> fonts_;
     std::map<std::tuple<std::string, double>, std::vector<Vec2>> outlines_;
+    /// Outlines being traced aside, until `outlineOf` takes them; each waits for its thread when it goes.
+    std::map<std::tuple<std::string, double>, std::unique_ptr<MadeAside<Result<std::vector<Vec2>>>>> tracing_;
 };
 
 }  // namespace tw::inline runtime

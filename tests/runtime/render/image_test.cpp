@@ -248,6 +248,21 @@ TEST_F(Images, OutlineFollowsTheLargestPatch) {
     EXPECT_TRUE(traceOutline(Bitmap({9, 9}), 2).empty());
 }
 
+TEST_F(Images, OutlineTracedAheadIsTheOneTracedWhenAsked) {
+    Random random(3);
+    const auto scribble =
+        painted({64, 48}, [&](int x, int y) { return random.chance(0.3 + x * y / 4000.0) ? red : Pixel{}; });
+    const FilePath asked = resource("a.png", scribble);
+    const FilePath ahead = resource("b.png", scribble);
+    graphics.prefetchOutline(ahead, 2);
+    graphics.prefetchOutline(ahead, 2);
+    EXPECT_EQ(graphics.outlineOf(ahead, 2).value(), graphics.outlineOf(asked, 2).value());
+    EXPECT_EQ(graphics.outlineOf(ahead, 2).value(), graphics.outlineOf(asked, 2).value());
+
+    graphics.prefetchOutline(FilePath("none.png"), 2);
+    EXPECT_FALSE(graphics.outlineOf(FilePath("none.png"), 2));
+}
+
 TEST(Outline, OfAnyScribbleIsOneSimpleRing) {
     Random random(7);
     for (int round = 0; round < 100; ++round) {
