@@ -18,6 +18,7 @@ bool isIphone(const Device& device) {
 
 Splash::Splash(Engine& engine, std::function<void(Handle<Logo>)> onShown) : engine_(engine) {
     engine.graphics.setClearColor(Color::white());
+    engine.graphics.rehearseDrawing();
     if (isIphone(engine.device)) printLine("IPHONE_X");
     if (isIphone(engine.device) || engine.device.platform == Platform::Android) confineScenesToSafeArea();
 

@@ -17,6 +17,8 @@ constexpr Milliseconds unusedTextureLife = 1s;
 constexpr int stepsBetweenSweeps = 30;
 /// For decoding pictures, which are unpacked at some tens of megabytes a second on one core.
 constexpr int mostPictureThreads = 3;
+/// Of a frame, for meeting drawing states ahead of the scenes.
+constexpr Milliseconds rehearsalShare = 8ms;
 
 /// The outline of a PNG file by its bytes, which touches nothing else and so may run on any thread.
 Result<std::vector<Vec2>> traceFile(const Result<std::string>& content, double coarseness) {
@@ -52,11 +54,12 @@ void Graphics::draw(Stage& stage, PixelSize window, Pictures pictures) {
     const Bounds picture = Bounds::around(window.toBounds().center(), visible.size() * zoom);
 
     Painter& frame = painter();
+    if (isRehearsing_) isRehearsing_ = frame.rehearse(window, rehearsalShare);
     const int64_t callsBefore = frame.gpu().drawCalls();
     stage.markDrawn();
     frame.beginWindow(window, clearColor_.withAlpha(1), pictures);
     frame.clip(picture, {}, [&] { frame.draw(stage, {Transform::between(visible, picture)}); });
-    if (frame.end()) stage.invalidate();
+    if (frame.end() || isRehearsing_) stage.invalidate();
     drawCalls_ = static_cast<int>(frame.gpu().drawCalls() - callsBefore);
 }
 

@@ -43,6 +43,9 @@ public:
     /// Draws a frame into a window of that size. The stage stays marked for redrawing while something on the
     /// screen moves by itself, and while a picture is being made aside for it.
     void draw(Stage& stage, PixelSize window, Pictures pictures = Pictures::Wait);
+    /// From the next frame on, each frame also meets a share of the drawing states that scenes use, unseen, until
+    /// all are met; meanwhile the stage stays marked. Before the first scene, so that none of them stalls on one.
+    void rehearseDrawing() { isRehearsing_ = true; }
     /// What the last `draw` left in the window.
     Bitmap readScreen();
     /// Draws a frame at the viewport's size, and reads it back.
@@ -112,6 +115,7 @@ private:
     Color clearColor_ = Color::black();
     PixelSize window_;
     int drawCalls_ = 0;
+    bool isRehearsing_ = false;
     std::map<std::string, EffectDefinition, std::less<>> effects_;
     std::unique_ptr<Painter> painter_;  ///< outlives the textures
     TextureCache textures_;

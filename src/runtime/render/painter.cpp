@@ -1,5 +1,7 @@
 #include "runtime/render/painter.h"
 
+#include <chrono>
+
 #include "runtime/base/console.h"
 #include "runtime/display/display_object.h"
 #include "runtime/display/mask.h"
@@ -247,6 +249,74 @@ std::unique_ptr<GpuImage> Painter::takeLayer(PixelSize atLeast) {
         if (size == spare->size()) return spare;
     }
     return std::make_unique<GpuImage>(gpu_, size);
+}
+
+bool Painter::rehearse(PixelSize window, Milliseconds budget) {
+    rehearsalWindow_ = window;
+    if (rehearsed_ == 0 && rehearsals_.empty()) rehearsals_ = rehearsals();
+    const auto start = std::chrono::steady_clock::now();
+    do {
+        if (rehearsed_ == rehearsals_.size()) break;
+        rehearsals_[rehearsed_++]();
+        gpu_.flush();
+    } while (std::chrono::steady_clock::now() - start < budget);
+    if (rehearsed_ < rehearsals_.size()) return true;
+    rehearsals_.clear();
+    rehearsalImages_.clear();
+    return false;
+}
+
+std::vector<std::function<void()>> Painter::rehearsals() {
+    // The code depends on whether each side of a picture is a power of two, and on whether it has mipmaps.
+    struct Picture {
+        const GpuImage* plain;
+        const GpuImage* mipmapped;
+    };
+    std::vector<Picture> pictures;
+    for (const PixelSize size : {PixelSize{3, 3}, PixelSize{2, 2}, PixelSize{2, 3}, PixelSize{3, 2}}) {
+        const Bitmap bitmap(size, Pixel{255, 255, 255, 255});
+        auto plain = std::make_unique<GpuImage>(gpu_, bitmap);
+        auto mipmapped = std::make_unique<GpuImage>(gpu_, bitmap);
+        mipmapped->makeMipmaps(bitmap.mipmapLevels());
+        pictures.push_back({plain.get(), mipmapped.get()});
+        rehearsalImages_.push_back(std::move(plain));
+        rehearsalImages_.push_back(std::move(mipmapped));
+    }
+    // A picture of its own to draw into, and the window, whose frame is cleared after.
+    GpuImage* aside = rehearsalImages_.emplace_back(std::make_unique<GpuImage>(gpu_, PixelSize{4, 4})).get();
+
+    std::vector<std::function<void()>> drawings;
+    const auto add = [&](GpuImage* target, Gpu::State state, Pixel tint) {
+        drawings.emplace_back([this, target, state, tint] {
+            const PixelSize size = target ? target->size() : rehearsalWindow_;
+            gpu_.setTarget(target, size);
+            Gpu::State placed = state;
+            placed.scissor = {.size = size};
+            gpu_.setState(placed);
+            for (const auto& [x, y] : {std::pair{-1.0F, -1.0F}, {-0.9F, -1.0F}, {-1.0F, -0.9F}}) {
+                gpu_.addVertex({x, y, 0, 0, tint});
+                gpu_.addCorner(gpu_.vertexCount() - 1);
+            }
+        });
+    };
+    const Pixel tinted{128, 128, 128, 255};
+    const Pixel white{255, 255, 255, 255};
+    for (GpuImage* target : {static_cast<GpuImage*>(nullptr), aside}) {
+        for (const BlendMode blend : {BlendMode::normal(), BlendMode::replace()}) {
+            add(target, {.program = plain_.get(), .blendMode = blend}, tinted);
+            for (const bool isMipmapped : {false, true}) {
+                for (const Picture& picture : pictures) {
+                    const GpuImage* image = isMipmapped ? picture.mipmapped : picture.plain;
+                    add(target, {.program = untinted_.get(), .inputs = {image}, .blendMode = blend}, white);
+                    add(target, {.program = textured_.get(), .inputs = {image}, .blendMode = blend}, tinted);
+                }
+            }
+        }
+        for (const Picture& layer : pictures) {
+            add(target, {.program = masking_.get(), .inputs = {&white_, layer.plain}}, tinted);
+        }
+    }
+    return drawings;
 }
 
 const Result<std::unique_ptr<Program>>& Painter::program(const EffectDefinition& effect, const std::string& fragment) {

@@ -41,6 +41,12 @@ public:
     /// Asks for another frame after this one.
     void keepAnimating() { isAnimating_ = true; }
 
+    /// Meets a share of the drawing states that scenes use, for about that long and at least one, and answers
+    /// whether any are left. Mesa's software renderer compiles code for every state that it meets, in tens of
+    /// milliseconds, so a scene that met one first would stall a frame. It draws where nothing shows: into a
+    /// picture of its own, and into the window before that is cleared.
+    bool rehearse(PixelSize window, Milliseconds budget);
+
     /// One of the effect's passes, compiled at the first asking. The definition has to stay where it is.
     const Result<std::unique_ptr<Program>>& program(const EffectDefinition& effect, const std::string& fragment);
 
@@ -69,6 +75,8 @@ private:
     /// Draws the content aside, and lays it on within the box, as strongly as `mask` is bright.
     void drawThrough(const Bounds& box, const Transform& toPixels, Texture* mask, const Callback& drawContent);
     std::unique_ptr<GpuImage> takeLayer(PixelSize atLeast);
+    /// Every state that `rehearse` meets, the likeliest first.
+    std::vector<std::function<void()>> rehearsals();
 
     const Clock& clock_;
     double pixelsPerUnit_;
@@ -85,6 +93,10 @@ private:
     const GpuImage* target_ = nullptr;  ///< what `begin` was given
     Pictures pictures_ = Pictures::Wait;
     bool isAnimating_ = false;
+    std::vector<std::unique_ptr<GpuImage>> rehearsalImages_;
+    std::vector<std::function<void()>> rehearsals_;
+    size_t rehearsed_ = 0;
+    PixelSize rehearsalWindow_;
 };
 
 }  // namespace tw::inline runtime

@@ -33,6 +33,23 @@ TEST_F(Targets, CaptureHoldsOneGroupAloneOverTransparency) {
     EXPECT_FALSE(graphics.capture(group));
 }
 
+TEST_F(Targets, RehearsingTheDrawingStatesLeavesNoTraceAndEnds) {
+    addRect(stage, {0, 0, 200, 200}, {0, 0, 1});
+    addRect(stage, {20, 20, 120, 120}, {1, 0, 0, 0.5});
+    centred(stage.add<ImageRect>(resource("quarters.png", quarters())));
+    const Bitmap plain = shot();
+
+    graphics.rehearseDrawing();
+    int frames = 0;
+    for (; frames < 1000; ++frames) {
+        EXPECT_EQ(shot(), plain) << "frame " << frames;
+        if (!stage.needsRedraw()) break;
+    }
+    EXPECT_LT(frames, 1000) << "the rehearsal never ends";
+    EXPECT_EQ(shot(), plain);
+    EXPECT_FALSE(stage.needsRedraw());
+}
+
 TEST_F(Targets, CanvasKeepsItsPictureUntilItIsRedrawnFromItsCache) {
     const auto canvas = std::make_shared<CanvasTexture>(stage, Size{100, 100});
     centred(stage.add<ImageRect>(canvas));
