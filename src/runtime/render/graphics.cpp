@@ -18,7 +18,7 @@ constexpr int stepsBetweenSweeps = 30;
 /// For decoding pictures, which are unpacked at some tens of megabytes a second on one core.
 constexpr int mostPictureThreads = 3;
 /// Of a frame, for meeting drawing states ahead of the scenes.
-constexpr Milliseconds rehearsalShare = 8ms;
+constexpr Milliseconds rehearsalShare = 3ms;
 
 /// The outline of a PNG file by its bytes, which touches nothing else and so may run on any thread.
 Result<std::vector<Vec2>> traceFile(const Result<std::string>& content, double coarseness) {

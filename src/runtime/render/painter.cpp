@@ -316,6 +316,24 @@ std::vector<std::function<void()>> Painter::rehearsals() {
             add(target, {.program = masking_.get(), .inputs = {&white_, layer.plain}}, tinted);
         }
     }
+    // Then the rarer ones: tiled pictures, and the other blends (of particles, skeletons and rubbers).
+    const auto addPictures = [&](GpuImage* target, bool isTiled, BlendMode blend) {
+        for (const bool isMipmapped : {false, true}) {
+            for (const Picture& picture : pictures) {
+                const GpuImage* image = isMipmapped ? picture.mipmapped : picture.plain;
+                for (Program* program : {untinted_.get(), textured_.get()}) {
+                    add(target, {.program = program, .inputs = {image}, .isTiled = isTiled, .blendMode = blend},
+                        program == untinted_.get() ? white : tinted);
+                }
+            }
+        }
+    };
+    for (GpuImage* target : {static_cast<GpuImage*>(nullptr), aside}) addPictures(target, true, BlendMode::normal());
+    for (const BlendMode blend : {BlendMode::screen(), BlendMode::add(), BlendMode::multiply(), BlendMode::erase()}) {
+        add(nullptr, {.program = plain_.get(), .blendMode = blend}, tinted);
+        addPictures(nullptr, false, blend);
+    }
+    addPictures(aside, false, BlendMode::erase());
     return drawings;
 }
 
