@@ -49,25 +49,6 @@ TEST_F(Sounds, AGroupPlaysOnlyWhileLoadedAndSharedFilesComeBack) {
     EXPECT_THROW(sounds.play("kazoo"), Error);
 }
 
-TEST_F(Sounds, AGroupDecodedAsideHoldsTheSameSoundsAndGoesWithItsGroup) {
-    CutSoundManager editor(app);
-    editor.init();
-    const SoundEntry& entry = *sounds.getMsg("cut_hit_block");
-    const SoundRegistry::Record* record = sounds.findSound("cut_hit_block");
-    ASSERT_TRUE(record && record->handle);
-    const auto direct = audio.loadSound(entry.file()).value();
-    EXPECT_EQ(record->handle->format().frames, direct->format().frames);
-    EXPECT_TRUE(std::ranges::equal(record->handle->samples(), direct->samples()));
-    editor.destroy();
-    EXPECT_FALSE(sounds.findSound("cut_hit_block"));
-
-    editor.init();  // and let go before anything has looked at them
-    editor.destroy();
-    EXPECT_FALSE(sounds.findSound("cut_hit_block"));
-    editor.init();
-    EXPECT_TRUE(editor.blockPick().isPlaying());
-}
-
 TEST_F(Sounds, TheMusicStartsOnceAndStaysSilentWhenSwitchedOff) {
     SoundManager home(app);
     SoundManager editor(app);

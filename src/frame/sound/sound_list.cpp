@@ -35,25 +35,12 @@ SoundList::~SoundList() {
     audio_.stopAll();
 }
 
-void SoundList::load(const SoundEntry& entry, bool aside) {
-    if (registry_.get(entry.name) || decoding_.contains(entry.name)) return;
-    if (aside && entry.type != SoundType::StreamedMp3) {
-        decoding_.emplace(entry.name, audio_.loadSoundAside(entry.file()));
-        return;
-    }
+void SoundList::load(const SoundEntry& entry) {
+    if (registry_.get(entry.name)) return;
     const auto loaded =
         entry.type == SoundType::StreamedMp3 ? audio_.loadStream(entry.file()) : audio_.loadSound(entry.file());
     if (!loaded) log_.error("a sound stays silent: {}", loaded.error().reason);
     registry_.add(loaded.valueOr(nullptr), entry.name);
-}
-
-void SoundList::settle(const std::string& name) const {
-    const auto found = decoding_.find(name);
-    if (found == decoding_.end()) return;
-    const auto loaded = found->second->take();
-    decoding_.erase(found);
-    if (!loaded) log_.error("a sound stays silent: {}", loaded.error().reason);
-    registry_.add(loaded.valueOr(nullptr), name);
 }
 
 void SoundList::loadSounds() {
@@ -70,7 +57,7 @@ std::vector<std::string> SoundList::idsOf(std::string_view group) const {
 }
 
 void SoundList::dynamicLoadSounds(std::string_view group) {
-    for (const std::string& id : idsOf(group)) load(table_.dynamics.at(id), true);
+    for (const std::string& id : idsOf(group)) load(table_.dynamics.at(id));
 }
 
 void SoundList::removeDynamicSounds(std::string_view group) {
@@ -89,7 +76,6 @@ void SoundList::resumeDynamicSounds(std::string_view group) {
 
 void SoundList::remove(std::string_view id) {
     if (const auto found = table_.dynamics.find(id); found != table_.dynamics.end()) {
-        decoding_.erase(found->second.name);
         registry_.remove(found->second.name);
     }
 }
@@ -98,7 +84,6 @@ SoundController SoundList::play(std::string_view id, Options options) {
     const SoundEntry* entry = getMsg(id);
     require(entry, "cannot find sound {}", id);
     if (table_.statics.contains(id)) load(*entry);
-    settle(entry->name);
     require(registry_.get(entry->name), " DynamicSound {} not load", id);
 
     SoundController controller;
@@ -165,7 +150,6 @@ const SoundEntry* SoundList::getMsg(std::string_view id) const {
 
 const SoundRegistry::Record* SoundList::findSound(std::string_view id) const {
     const SoundEntry* entry = getMsg(id);
-    if (entry) settle(entry->name);
     const SoundRegistry::Record* record = entry ? registry_.get(entry->name) : nullptr;
     return record && record->handle ? record : nullptr;
 }

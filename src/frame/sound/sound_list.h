@@ -62,8 +62,7 @@ public:
 
     /// Loads the static sounds ahead of their first play.
     void loadSounds();
-    // These act on every dynamic sound whose id holds the word. Loading decodes them on threads of their own, and
-    // the first play or look at one waits for its own.
+    // These act on every dynamic sound whose id holds the word.
     void dynamicLoadSounds(std::string_view group);
     void removeDynamicSounds(std::string_view group);
     void pauseDynamicSounds(std::string_view group);
@@ -97,17 +96,13 @@ public:
 private:
     friend class SoundController;
 
-    void load(const SoundEntry& entry, bool aside = false);
-    /// Registers the sound of that name, once decoded, if it is being decoded.
-    void settle(const std::string& name) const;
+    void load(const SoundEntry& entry);
     std::vector<std::string> idsOf(std::string_view group) const;
 
     Audio& audio_;
     const Logger& log_;
     SoundTable table_;
-    mutable SoundRegistry registry_;
-    /// By name, until settled.
-    mutable std::map<std::string, std::unique_ptr<MadeAside<Result<SharedSound>>>, std::less<>> decoding_;
+    SoundRegistry registry_;
     std::map<int, SoundController> live_;  ///< by serial
     int lastSerial_ = 0;
 };

@@ -45,16 +45,6 @@ Result<SharedSound> Audio::loadSound(const FilePath& file) const {
     return load(files_, file, Sound::decode);
 }
 
-std::unique_ptr<MadeAside<Result<SharedSound>>> Audio::loadSoundAside(const FilePath& file) const {
-    return std::make_unique<MadeAside<Result<SharedSound>>>(
-        [bytes = files_.read(file, maxFileBytes), name = file.name]() -> Result<SharedSound> {
-            if (!bytes) return bytes.error();
-            auto sound = Sound::decode(*bytes);
-            if (!sound) return failure("\"{}\" is {}", name, sound.error().reason);
-            return sound;
-        });
-}
-
 Result<SharedSound> Audio::loadStream(const FilePath& file) const {
     return load(files_, file, Sound::stream);
 }
