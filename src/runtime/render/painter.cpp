@@ -301,22 +301,6 @@ std::vector<std::function<void()>> Painter::rehearsals() {
     };
     const Pixel tinted{128, 128, 128, 255};
     const Pixel white{255, 255, 255, 255};
-    for (GpuImage* target : {static_cast<GpuImage*>(nullptr), aside}) {
-        for (const BlendMode blend : {BlendMode::normal(), BlendMode::replace()}) {
-            add(target, {.program = plain_.get(), .blendMode = blend}, tinted);
-            for (const bool isMipmapped : {false, true}) {
-                for (const Picture& picture : pictures) {
-                    const GpuImage* image = isMipmapped ? picture.mipmapped : picture.plain;
-                    add(target, {.program = untinted_.get(), .inputs = {image}, .blendMode = blend}, white);
-                    add(target, {.program = textured_.get(), .inputs = {image}, .blendMode = blend}, tinted);
-                }
-            }
-        }
-        for (const Picture& layer : pictures) {
-            add(target, {.program = masking_.get(), .inputs = {&white_, layer.plain}}, tinted);
-        }
-    }
-    // Then the rarer ones: tiled pictures, and the other blends (of particles, skeletons and rubbers).
     const auto addPictures = [&](GpuImage* target, bool isTiled, BlendMode blend) {
         for (const bool isMipmapped : {false, true}) {
             for (const Picture& picture : pictures) {
@@ -328,6 +312,16 @@ std::vector<std::function<void()>> Painter::rehearsals() {
             }
         }
     };
+    for (GpuImage* target : {static_cast<GpuImage*>(nullptr), aside}) {
+        for (const BlendMode blend : {BlendMode::normal(), BlendMode::replace()}) {
+            add(target, {.program = plain_.get(), .blendMode = blend}, tinted);
+            addPictures(target, false, blend);
+        }
+        for (const Picture& layer : pictures) {
+            add(target, {.program = masking_.get(), .inputs = {&white_, layer.plain}}, tinted);
+        }
+    }
+    // Then the rarer ones: tiled pictures, and the other blends (of particles, skeletons and rubbers).
     for (GpuImage* target : {static_cast<GpuImage*>(nullptr), aside}) addPictures(target, true, BlendMode::normal());
     for (const BlendMode blend : {BlendMode::screen(), BlendMode::add(), BlendMode::multiply(), BlendMode::erase()}) {
         add(nullptr, {.program = plain_.get(), .blendMode = blend}, tinted);
