@@ -63,7 +63,7 @@ TEST_F(Upload, IsNeverPostedAgainToAnotherHost) {
             response.set_redirect(elsewhere.url() + "api/vuri_vazar_u1/upload", status);
         });
         EXPECT_EQ(upload(client, "mine"), "blocked") << status;
-        EXPECT_EQ(takeTip(), "Network Unavailable: redirected to anot") << status;
+        EXPECT_EQ(takeTip(), "Network Unavailable: redirected away") << status;
     }
     EXPECT_THAT(elsewhere.takeRequests(), IsEmpty());
     EXPECT_FALSE(lastIsUploaded());

@@ -1,6 +1,8 @@
 #include "attic/settings/settings_box.h"
 
+#include <algorithm>
 #include <charconv>
+#include <map>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -110,6 +112,11 @@ std::map<int, FilePath> rejectsOf(const Files& files, const FilePath& file) {
     return rejects;
 }
 
+bool holds(const Files& files, const FilePath& file, std::string_view bytes) {
+    const auto held = files.read(file);
+    return held && *held == bytes;
+}
+
 /// Copies the file as it stands beside itself, as the newest of its rejects, unless one of them holds the same bytes;
 /// then removes those older than the newest three.
 Status setAside(App& app, const FilePath& file) {
@@ -118,10 +125,7 @@ Status setAside(App& app, const FilePath& file) {
     Status kept;
     if (const auto bytes = files.read(file); !bytes) {
         kept = bytes.error();
-    } else if (std::ranges::none_of(rejects, [&](const auto& reject) {
-                   const auto held = files.read(reject.second);
-                   return held && *held == *bytes;
-               })) {
+    } else if (std::ranges::none_of(rejects, [&](const auto& reject) { return holds(files, reject.second, *bytes); })) {
         const int number = rejects.empty() ? 1 : rejects.rbegin()->first + 1;
         const FilePath aside = file.parent() / fmt::format("{}{}", rejectPrefix(file), number);
         kept = files.replace(aside, *bytes);
@@ -197,11 +201,11 @@ public:
 private:
     /// The older form signed only the guarded values. The file that held the others is kept aside.
     void dropUnsigned() {
-        const auto unsigned_ = [this](const auto& pair) { return !stored_.guarded.contains(pair.first); };
-        if (std::ranges::none_of(stored_.values, unsigned_)) return;
+        const auto isUnsigned = [this](const auto& pair) { return !stored_.guarded.contains(pair.first); };
+        if (std::ranges::none_of(stored_.values, isUnsigned)) return;
         app_.log.error("the settings {} hold values that were never signed", file_.name);
         leavesFile_ = !setAside(app_, file_);
-        std::erase_if(stored_.values, unsigned_);
+        std::erase_if(stored_.values, isUnsigned);
     }
 
     /// Keyed twice, so that nobody can lengthen what was signed and sign it anew.
@@ -220,8 +224,9 @@ private:
 Result<std::unique_ptr<SettingsBox>> DocumentSettings::open(const std::string& name) {
     if (!isPlainName(fileName(name))) return failure("\"{}\" cannot name a settings box", name);
     const FilePath file(fileName(name), Directory::Documents);
-    if (!app_.engine.files.isFile(file))
+    if (!app_.engine.files.isFile(file)) {
         return std::unique_ptr<SettingsBox>(std::make_unique<DocumentBox>(app_, file, Stored{}));
+    }
 
     const auto json = readJson(app_.engine.files, file);
     const auto read = json ? parse(*json) : std::nullopt;

@@ -204,7 +204,7 @@ void Transfer::redirect(std::string url) {
     if (++redirects_ > maxRedirects) return settle(failure("too many redirects"));
     const bool sameOrigin = originOf(url) == originOf(request_.url);
     // A 307 would carry the body there, and whatever a GET there found would stand for the answer to the post.
-    if (request_.method == HttpMethod::Post && !sameOrigin) return settle(failure("redirected to another host"));
+    if (request_.method == HttpMethod::Post && !sameOrigin) return settle(failure("redirected away"));
     disconnect();
     if (!sameOrigin) request_.headers.clear();
     if (request_.method == HttpMethod::Post && !redirectKeepsMethod(response_.status)) {

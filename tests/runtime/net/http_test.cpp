@@ -147,7 +147,7 @@ TEST_F(HttpTest, APostIsNotRedirectedToAnotherOrigin) {
                    .url = home.url(fmt::format("/{}?to={}", status, percentEncode(other.url("/sink")))),
                    .body = "car"});
         ASSERT_FALSE(outcome) << status;
-        EXPECT_EQ(outcome.error().reason, "redirected to another host") << status;
+        EXPECT_EQ(outcome.error().reason, "redirected away") << status;
     }
     EXPECT_EQ(sunk, 0);
 }
