@@ -132,8 +132,10 @@ def _roadside(level, sprites, chance):
 
 
 def _buried(level, world, chance):
+    """Under the ground that a car meets: the game draws each one, even off the screen."""
+    near = [stretch for stretch in level.stretches if not stretch.is_far]
     items = []
-    for left in range(level.stretches[0].left + 2 * STEP, level.stretches[-1].right - BURIED_SPACING, BURIED_SPACING):
+    for left in range(near[0].left + 2 * STEP, near[-1].right - BURIED_SPACING, BURIED_SPACING):
         for row in range(BURIED_ROWS):
             x = left + chance.randrange(BURIED_SPACING - 2 * STEP)
             top = max(_floor(level, stretch) if stretch.is_gap else max(level.road_y(x - STEP), level.road_y(x + STEP))
