@@ -6,7 +6,7 @@ namespace tw::driving {
 
 namespace {
 
-/// The levels are won with a drop this far off in either direction, and do not stall at it.
+/// In the level's units, along either axis: about as far from the spot as a small child's drop lands.
 constexpr double aim = 100;
 
 Vec2 mirroringOf(const DisplayObject& object) {
