@@ -313,25 +313,31 @@ Status Files::emptyFolder(const FilePath& folder) const {
 }
 
 FolderLock::State FolderLock::settle(LockReply onFolder, LockReply onFileInIt, bool writable) {
-    switch (onFolder == LockReply::Refused ? onFileInIt : onFolder) {
-        case LockReply::Granted: return State::Held;
-        case LockReply::Busy: return State::HeldByAnother;
-        case LockReply::Refused: break;
-    }
+    const auto either = [&](LockReply reply) { return onFolder == reply || onFileInIt == reply; };
+    if (either(LockReply::Busy)) return State::HeldByAnother;
+    if (either(LockReply::Granted)) return State::Held;
     return writable ? State::Refused : State::ReadOnly;
+}
+
+void FolderLock::release() {
+    const auto closeIfOpen = [](int& descriptor) {
+        if (descriptor >= 0) ::close(std::exchange(descriptor, -1));
+    };
+    closeIfOpen(descriptors_.folder);
+    closeIfOpen(descriptors_.file);
 }
 
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
     if (this != &other) {
-        if (descriptor_ >= 0) ::close(descriptor_);
+        release();
         state_ = other.state_;
-        descriptor_ = std::exchange(other.descriptor_, -1);
+        descriptors_ = std::exchange(other.descriptors_, {});
     }
     return *this;
 }
 
 FolderLock::~FolderLock() {
-    if (descriptor_ >= 0) ::close(descriptor_);
+    release();
 }
 
 namespace {
@@ -357,17 +363,16 @@ Result<FolderLock> Files::lock(const FilePath& folder) const {
     const auto full = resolve(folder);
     if (!full) return full.error();
 
-    // An entry that is only a name in the folder could be removed, or made a folder or a link, by anyone; the
-    // folder cannot be put out of the way while it is open.
-    int descriptor = ::open(full->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const LockReply onFolder = askForLock(descriptor);
-    LockReply onFile = LockReply::Refused;
-    if (onFolder == LockReply::Refused) {
-        descriptor = ::open((*full / lockFileName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-        onFile = askForLock(descriptor);
-    }
+    // The file could be removed, or made a folder or a link, by anyone; the folder cannot be put out of the way
+    // while it is open.
+    int folderDescriptor = ::open(full->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const LockReply onFolder = askForLock(folderDescriptor);
+    int fileDescriptor = ::open((*full / lockFileName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const LockReply onFile = askForLock(fileDescriptor);
     const auto state = FolderLock::settle(onFolder, onFile, ::access(full->c_str(), W_OK) == 0);
-    return FolderLock(state, descriptor);
+    FolderLock taken(state, folderDescriptor, fileDescriptor);
+    if (state == FolderLock::State::Held) return taken;
+    return FolderLock(state, -1, -1);  // and `taken` lets go of the one it had
 }
 
 }  // namespace tw::inline runtime

@@ -55,21 +55,29 @@ public:
         ReadOnly,
     };
 
-    /// Where a disk takes no lock on a folder itself, it is asked for one on a file in it (a network disk, which
-    /// locks only files open for writing).
+    /// Both the folder itself and a file in it are asked for a lock. Nothing done inside the folder can put the
+    /// folder out of the way; but a network disk locks a folder for its own machine alone, and only a file (open for
+    /// writing) for every machine. One of them held, and neither held by another, is enough.
     static State settle(LockReply onFolder, LockReply onFileInIt, bool writable);
 
     FolderLock() = default;
-    FolderLock(State state, int descriptor) : state_(state), descriptor_(descriptor) {}
-    FolderLock(FolderLock&& other) noexcept : state_(other.state_), descriptor_(std::exchange(other.descriptor_, -1)) {}
+    FolderLock(State state, int folder, int file) : state_(state), descriptors_{folder, file} {}
+    FolderLock(FolderLock&& other) noexcept
+        : state_(other.state_), descriptors_(std::exchange(other.descriptors_, {})) {}
     FolderLock& operator=(FolderLock&& other) noexcept;
     ~FolderLock();
 
     State state() const { return state_; }
 
 private:
+    struct Descriptors {
+        int folder = -1;
+        int file = -1;
+    };
+    void release();
+
     State state_ = State::ReadOnly;
-    int descriptor_ = -1;
+    Descriptors descriptors_;
 };
 
 /// The game's only way to the disk. A path that leaves its base is refused, the resources are read-only, and no
@@ -138,9 +146,8 @@ public:
     /// Whether a name in a folder is one of those: a write that was cut short, once no writer is at work.
     static bool isTemporary(std::string_view name);
 
-    /// Holds a folder by its own entry, which whatever is done inside it leaves in place; see `FolderLock::settle`.
-    /// The file that a network disk locks instead is named `lockFileName`. Fails only for a path that cannot be
-    /// had; no lock is a state of the answer.
+    /// Holds a folder by its own entry and by the file `lockFileName` in it, making that if it can; see
+    /// `FolderLock::settle`. Fails only for a path that cannot be had; no lock is a state of the answer.
     Result<FolderLock> lock(const FilePath& folder) const;
     static constexpr std::string_view lockFileName = ".lock";
 

@@ -135,7 +135,6 @@ TEST_F(FilesTest, ALockHasOneHolderAtATime) {
     EXPECT_EQ(stateOf(files.lock(document(""))), LockState::Held);
     EXPECT_EQ(stateOf(files.lock(document(""))), LockState::Held) << "the last one let go at once";
     EXPECT_FALSE(files.lock({"", Directory::Resource}));
-    EXPECT_THAT(*files.list(document("")), IsEmpty()) << "a folder is held by itself, with nothing made in it";
 }
 
 // Whatever stands in the folder, or is done to it while a copy holds it, a second copy is kept out.
@@ -184,8 +183,8 @@ TEST_F(FilesTest, NothingInTheFolderLetsASecondHolderIn) {
     }
 }
 
-// A disk that locks no folder is asked for a lock on a file in it. One that locks nothing leaves two copies free to
-// write over each other's cars, unless nobody can write there at all.
+// A network disk locks a folder for its own machine alone, and a file for all. A disk that locks neither leaves two
+// copies free to write over each other's cars, unless nobody can write there at all.
 TEST(FolderLocks, AreSettledByWhatTheDiskAnswers) {
     using enum LockReply;
     struct Case {
@@ -195,11 +194,14 @@ TEST(FolderLocks, AreSettledByWhatTheDiskAnswers) {
         LockState state;
     };
     for (const auto& [onFolder, onFile, writable, state] : {
+             Case{Granted, Granted, true, LockState::Held},
              Case{Granted, Refused, true, LockState::Held},
              Case{Granted, Refused, false, LockState::Held},
-             Case{Busy, Granted, true, LockState::HeldByAnother},
              Case{Refused, Granted, true, LockState::Held},
-             Case{Refused, Busy, true, LockState::HeldByAnother},
+             Case{Granted, Busy, true, LockState::HeldByAnother},
+             Case{Busy, Granted, true, LockState::HeldByAnother},
+             Case{Busy, Refused, true, LockState::HeldByAnother},
+             Case{Refused, Busy, false, LockState::HeldByAnother},
              Case{Refused, Refused, true, LockState::Refused},
              Case{Refused, Refused, false, LockState::ReadOnly},
          }) {
