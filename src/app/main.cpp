@@ -4,6 +4,8 @@
 #include "app/game.h"
 #include "app/options.h"
 #include "runtime/base/program.h"
+#include "runtime/engine.h"
+#include "runtime/host/desktop.h"
 #include "runtime/host/event_loop.h"
 
 namespace tw::app {
@@ -28,7 +30,13 @@ int run(std::span<const std::string_view> arguments) {
     } else if (options->version) {
         fmt::print("Tumblewheels {}\n", gameVersion());
     } else {
-        play(*options);
+        try {
+            play(*options);
+        } catch (const DataFolderRefused& refused) {
+            printLine("tumblewheels: {}", refused.what());
+            showWithoutConsole("Tumblewheels", refused.what());
+            return 1;
+        }
     }
     return 0;
 }

@@ -3,17 +3,30 @@
 namespace tw::inline runtime {
 namespace {
 
-constexpr std::string_view dataLockName = ".lock";
-
-FileLock holdDataFolder(const Files& files) {
-    auto lock = files.lock({dataLockName, Directory::Documents});
-    require(lock, "another copy of the game is running on {}", files.roots().documents.parent_path().string());
-    return std::move(*lock);
+FolderLock holdDataFolder(const Files& files) {
+    FolderLock lock = files.lock({"", Directory::Documents}).value();
+    const std::string folder = files.roots().documents.parent_path().string();
+    if (lock.state() == FolderLock::State::HeldByAnother) {
+        throw DataFolderRefused(fmt::format("another copy of the game is running on {}", folder));
+    }
+    // Without a lock, nothing would keep a second copy from writing the list of cars over a car that this one had
+    // just added.
+    if (lock.state() == FolderLock::State::Refused) {
+        throw DataFolderRefused(
+            fmt::format("the disk of {} takes no locks, so a second copy could lose cars there: "
+                        "keep the game's data on another disk with --data",
+                        folder));
+    }
+    return lock;
 }
 
-/// The graphics driver keeps its compiled shaders with the game's other caches, not in the user's.
-Window::Options withShaderCache(Window::Options window, const Files::Roots& roots) {
-    if (window.shaderCache.empty()) window.shaderCache = roots.caches / "shaders";
+/// The graphics driver keeps its compiled shaders with the game's other caches, not in the user's. A folder that
+/// cannot be made is no failure: the driver then keeps nothing.
+Window::Options withShaderCache(Window::Options window, const Files& files) {
+    if (!window.shaderCache.empty()) return window;
+    const FilePath folder{"shaders", Directory::Caches};
+    std::ignore = files.makeFolder(folder);
+    window.shaderCache = files.roots().caches / folder.name;
     return window;
 }
 
@@ -24,7 +37,7 @@ Engine::Engine(const Options& options)
       random(options.seed),
       files(options.roots),
       dataLock(holdDataFolder(files)),
-      window(withShaderCache(options.window, options.roots)),
+      window(withShaderCache(options.window, files)),
       device(Device::describe(options.platform, options.develop)),
       desktop(window, files, options.photoFolder),
       audio(files, options.audio),

@@ -24,6 +24,12 @@ namespace tw::inline runtime {
 
 enum class AppEvent { Start, Exit, Suspend, Resume, Open };
 
+/// Why a game does not start on its data folder: another game holds it, or its disk takes no locks.
+class DataFolderRefused : public Error {
+public:
+    using Error::Error;
+};
+
 /// The runtime's services, made from top to bottom and destroyed in reverse, and the step that drives them.
 /// One exists at a time.
 class Engine {
@@ -39,7 +45,7 @@ public:
         uint64_t seed = Random::freshSeed();
     };
 
-    /// Throws when another game holds the data folder.
+    /// Throws `DataFolderRefused` when the data folder cannot be this game's alone.
     explicit Engine(const Options& options);
     ~Engine();
 
@@ -54,7 +60,7 @@ public:
     Random random;
     Files files;
     /// One game at a time on a data folder: two would each rewrite the lists that the other had just changed.
-    const FileLock dataLock;
+    const FolderLock dataLock;
     Window window;
     Device device;
     Desktop desktop;

@@ -4,13 +4,20 @@
 #include <ctime>
 
 #include <SDL_error.h>
+#include <SDL_messagebox.h>
 #include <SDL_misc.h>
 #include <fmt/chrono.h>
+#include <unistd.h>
 
 #include "runtime/base/console.h"
 #include "runtime/host/window.h"
 
 namespace tw::inline runtime {
+
+void showWithoutConsole(const std::string& title, const std::string& line) {
+    if (::isatty(STDIN_FILENO) || ::isatty(STDERR_FILENO)) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), printable(line).c_str(), nullptr);
+}
 
 Desktop::Desktop(Window& window, Files& files, std::filesystem::path photoFolder)
     : window_(window), files_(files), photoFolder_(std::move(photoFolder)) {}

@@ -19,6 +19,11 @@ struct Alert {
     std::function<void(int button)> onClose;  ///< buttons count from 1; 0 when it was closed otherwise
 };
 
+/// For a program started from the desktop, which has no console to read its lines on (neither standard input nor
+/// standard error is a terminal): shows the line in a window of its own and waits until it is closed. Needs no
+/// window of the game's; without a display it shows nothing.
+void showWithoutConsole(const std::string& title, const std::string& line);
+
 /// What the game asks of the system outside its own window: alerts, the photo library and the browser.
 /// Without a window nobody is there to answer: an alert closes by its first button and no address opens.
 class Desktop {

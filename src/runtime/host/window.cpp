@@ -1,8 +1,6 @@
 #include "runtime/host/window.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include <malloc.h>
 
 #include "runtime/base/error.h"
+#include "runtime/host/shader_cache.h"
 
 namespace tw::inline runtime {
 namespace {
@@ -49,15 +48,6 @@ PixelSize largestPortraitWindow() {
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return fallbackSize;
     const int unit = std::max(std::min(desktop.w / 3, (desktop.h - titleBar) / 4), 1);
     return {3 * unit, 4 * unit};
-}
-
-/// Mesa reads these when a context is made, and would otherwise write into the user's own cache folder. A place
-/// that the user chose stays theirs.
-void placeShaderCache(const std::filesystem::path& folder) {
-    constexpr std::array variables{"MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR"};
-    const bool chosen = std::ranges::any_of(variables, [](const char* variable) { return std::getenv(variable); });
-    if (folder.empty() || chosen) return;
-    for (const char* variable : variables) ::setenv(variable, folder.c_str(), 0);
 }
 
 void startVideo(bool headless) {

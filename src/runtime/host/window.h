@@ -21,7 +21,8 @@ public:
         bool fullscreen = false;
         /// Draws into memory and needs no display.
         bool headless = false;
-        /// Where the graphics driver may keep what it compiles. Empty: wherever it likes.
+        /// Where the graphics driver may keep what it compiles, if the folder can be written and its disk has room.
+        /// Empty: wherever the driver likes.
         std::filesystem::path shaderCache;
     };
 

@@ -312,34 +312,67 @@ Status Files::emptyFolder(const FilePath& folder) const {
     return outcome;
 }
 
-FileLock& FileLock::operator=(FileLock&& other) noexcept {
+FolderLock::State FolderLock::settle(LockReply onFolder, LockReply onFileInIt, bool writable) {
+    const auto either = [&](LockReply reply) { return onFolder == reply || onFileInIt == reply; };
+    if (either(LockReply::Busy)) return State::HeldByAnother;
+    if (either(LockReply::Granted)) return State::Held;
+    return writable ? State::Refused : State::ReadOnly;
+}
+
+void FolderLock::release() {
+    const auto closeIfOpen = [](int& descriptor) {
+        if (descriptor >= 0) ::close(std::exchange(descriptor, -1));
+    };
+    closeIfOpen(descriptors_.folder);
+    closeIfOpen(descriptors_.file);
+}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
     if (this != &other) {
-        if (isHeld()) ::close(descriptor_);
-        descriptor_ = std::exchange(other.descriptor_, -1);
+        release();
+        state_ = other.state_;
+        descriptors_ = std::exchange(other.descriptors_, {});
     }
     return *this;
 }
 
-FileLock::~FileLock() {
-    if (isHeld()) ::close(descriptor_);
+FolderLock::~FolderLock() {
+    release();
 }
 
-Result<FileLock> Files::lock(const FilePath& file) const {
-    const auto full = locateForChange(file);
-    if (!full) return full.error();
-    int descriptor = ::open(full->c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (descriptor < 0 && (errno == EROFS || errno == EACCES)) {
-        descriptor = ::open(full->c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    }
-    if (descriptor < 0) return FileLock();
+namespace {
 
-    FileLock lock(descriptor);
-    // The hold belongs to this opening of the file, so a second opening in this very process is refused too.
+/// Keeps the descriptor open while the answer is a grant, and closes it otherwise.
+LockReply askForLock(int& descriptor) {
+    if (descriptor < 0) return LockReply::Refused;
+    // The hold belongs to this opening, so a second opening in this very process is refused too.
+    LockReply reply = LockReply::Granted;
     while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK) return failure("\"{}\" is held by another", file.name);
-        if (errno != EINTR) return FileLock();
+        if (errno == EINTR) continue;
+        reply = errno == EWOULDBLOCK ? LockReply::Busy : LockReply::Refused;
+        ::close(std::exchange(descriptor, -1));
+        break;
     }
-    return lock;
+    return reply;
+}
+
+}  // namespace
+
+Result<FolderLock> Files::lock(const FilePath& folder) const {
+    if (folder.base == Directory::Resource) return failure("cannot lock \"{}\": resources are read-only", folder.name);
+    const auto full = resolve(folder);
+    if (!full) return full.error();
+
+    // The file could be removed, or made a folder or a link, by anyone; the folder cannot be put out of the way
+    // while it is open.
+    int folderDescriptor = ::open(full->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const LockReply onFolder = askForLock(folderDescriptor);
+    int fileDescriptor = ::open((*full / lockFileName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const LockReply onFile = askForLock(fileDescriptor);
+    const auto state = FolderLock::settle(onFolder, onFile, ::access(full->c_str(), W_OK) == 0);
+    FolderLock taken(state, folderDescriptor, fileDescriptor);
+    if (state == FolderLock::State::Held) return taken;
+    return FolderLock(state, -1, -1);  // and `taken` lets go of the one it had
 }
 
 }  // namespace tw::inline runtime

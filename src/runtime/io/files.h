@@ -40,20 +40,44 @@ bool isPlainName(std::string_view name);
 /// Plain names joined by single slashes. Ask this of every path that comes from a stranger.
 bool isSafeRelativePath(std::string_view path);
 
-/// An exclusive hold on a file, for as long as this lives. Another holder, in this process or another, is refused.
-class FileLock {
-public:
-    FileLock() = default;
-    explicit FileLock(int descriptor) : descriptor_(descriptor) {}
-    FileLock(FileLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
-    FileLock& operator=(FileLock&& other) noexcept;
-    ~FileLock();
+/// What a disk answered when asked for an exclusive lock.
+enum class LockReply { Granted, Busy, Refused };
 
-    /// False when the disk could not take a lock, and nothing is held.
-    bool isHeld() const { return descriptor_ >= 0; }
+/// An exclusive hold on a folder, for as long as this lives. Another holder, in this process or another, is refused.
+class FolderLock {
+public:
+    enum class State {
+        Held,
+        HeldByAnother,
+        /// The disk takes no locks, and the folder can be written.
+        Refused,
+        /// The disk takes no locks, but nobody can change the folder either: nothing is held, and nothing needs to be.
+        ReadOnly,
+    };
+
+    /// Both the folder itself and a file in it are asked for a lock. Nothing done inside the folder can put the
+    /// folder out of the way; but a network disk locks a folder for its own machine alone, and only a file (open for
+    /// writing) for every machine. One of them held, and neither held by another, is enough.
+    static State settle(LockReply onFolder, LockReply onFileInIt, bool writable);
+
+    FolderLock() = default;
+    FolderLock(State state, int folder, int file) : state_(state), descriptors_{folder, file} {}
+    FolderLock(FolderLock&& other) noexcept
+        : state_(other.state_), descriptors_(std::exchange(other.descriptors_, {})) {}
+    FolderLock& operator=(FolderLock&& other) noexcept;
+    ~FolderLock();
+
+    State state() const { return state_; }
 
 private:
-    int descriptor_ = -1;
+    struct Descriptors {
+        int folder = -1;
+        int file = -1;
+    };
+    void release();
+
+    State state_ = State::ReadOnly;
+    Descriptors descriptors_;
 };
 
 /// The game's only way to the disk. A path that leaves its base is refused, the resources are read-only, and no
@@ -122,10 +146,10 @@ public:
     /// Whether a name in a folder is one of those: a write that was cut short, once no writer is at work.
     static bool isTemporary(std::string_view name);
 
-    /// Holds the file, making it if need be; it is no stored value, so the change guard does not see it. A disk
-    /// that cannot make it or lock it gives a lock that holds nothing, which is no failure: on a read-only disk
-    /// nobody can write anyway. Only another holder is.
-    Result<FileLock> lock(const FilePath& file) const;
+    /// Holds a folder by its own entry and by the file `lockFileName` in it, making that if it can; see
+    /// `FolderLock::settle`. Fails only for a path that cannot be had; no lock is a state of the answer.
+    Result<FolderLock> lock(const FilePath& folder) const;
+    static constexpr std::string_view lockFileName = ".lock";
 
 private:
     const std::filesystem::path& rootOf(Directory base) const;

@@ -1,5 +1,6 @@
 #include "runtime/host/frame_pacer.h"
 #include "runtime/host/resource_folder.h"
+#include "runtime/host/shader_cache.h"
 #include "support/engine_test.h"
 
 namespace tw::test {
@@ -34,6 +35,29 @@ TEST(ResourceFolder, IsBesideTheProgramElseWhereAnInstallPutIt) {
     EXPECT_EQ(find(), installed);
     std::filesystem::create_directories(program / "assets");
     EXPECT_EQ(find(), program) << "a build folder beside an install";
+}
+
+// The driver's cache writes through mapped memory, and on a disk without room for it the game dies of a bus error.
+TEST(ShaderCachePlace, IsOffWhereItsDiskIsNearlyFullOrCannotBeWritten) {
+    struct Case {
+        bool userChose;
+        std::optional<uint64_t> room;
+        ShaderCache place;
+    };
+    constexpr uint64_t kilobyte = 1024;
+    for (const auto& [userChose, room, place] : {
+             Case{false, shaderCacheRoom, ShaderCache::InTheFolder},
+             Case{false, uint64_t{1} << 40, ShaderCache::InTheFolder},
+             Case{false, shaderCacheRoom - 1, ShaderCache::Off},
+             Case{false, 16 * kilobyte, ShaderCache::Off},
+             Case{false, 0, ShaderCache::Off},
+             Case{false, std::nullopt, ShaderCache::Off},
+             Case{true, 16 * kilobyte, ShaderCache::AsTheUserSays},
+             Case{true, std::nullopt, ShaderCache::AsTheUserSays},
+             Case{true, shaderCacheRoom, ShaderCache::AsTheUserSays},
+         }) {
+        EXPECT_EQ(chooseShaderCache(userChose, room), place) << userChose << " " << room.value_or(-1);
+    }
 }
 
 TEST_F(Host, PhotosNeverReplaceEachOther) {

@@ -121,13 +121,93 @@ TEST_F(FilesTest, WritersThatMeetNeverTakeEachOthersFiles) {
     EXPECT_THAT(*files.list(document("")), ElementsAre("saved"));
 }
 
+using LockState = FolderLock::State;
+
+LockState stateOf(const Result<FolderLock>& lock) {
+    return lock.value().state();
+}
+
 TEST_F(FilesTest, ALockHasOneHolderAtATime) {
-    auto first = files.lock(document("lock"));
-    ASSERT_TRUE(first && first->isHeld());
-    EXPECT_FALSE(files.lock(document("lock"))) << "held within this very process";
-    *first = FileLock();
-    EXPECT_TRUE(files.lock(document("lock")));
-    EXPECT_FALSE(files.lock({"lock", Directory::Resource}));
+    auto first = files.lock(document(""));
+    ASSERT_EQ(stateOf(first), LockState::Held);
+    EXPECT_EQ(stateOf(files.lock(document(""))), LockState::HeldByAnother) << "within this very process";
+    *first = FolderLock();
+    EXPECT_EQ(stateOf(files.lock(document(""))), LockState::Held);
+    EXPECT_EQ(stateOf(files.lock(document(""))), LockState::Held) << "the last one let go at once";
+    EXPECT_FALSE(files.lock({"", Directory::Resource}));
+}
+
+// Whatever stands in the folder, or is done to it while a copy holds it, a second copy is kept out.
+TEST_F(FilesTest, NothingInTheFolderLetsASecondHolderIn) {
+    namespace fs = std::filesystem;
+    const fs::path lockFile = scratch / "documents" / Files::lockFileName;
+    const auto makeFile = [](const fs::path& path) { std::ofstream(path) << ""; };
+    struct Sidestep {
+        const char* what;
+        std::function<void()> before;
+        std::function<void()> whileHeld;
+    };
+    const Sidestep sidesteps[] = {
+        {"nothing there", [] {}, [] {}},
+        {"a folder", [&] { fs::create_directory(lockFile); }, [] {}},
+        {"a link to nowhere", [&] { fs::create_symlink(scratch / "nowhere", lockFile); }, [] {}},
+        {"a link to a file",
+         [&] {
+             makeFile(scratch / "elsewhere");
+             fs::create_symlink(scratch / "elsewhere", lockFile);
+         },
+         [] {}},
+        {"a file nobody may open",
+         [&] {
+             makeFile(lockFile);
+             fs::permissions(lockFile, fs::perms::none);
+         },
+         [] {}},
+        {"removed while held", [&] { makeFile(lockFile); }, [&] { fs::remove(lockFile); }},
+        {"replaced while held", [&] { makeFile(lockFile); },
+         [&] {
+             fs::remove(lockFile);
+             makeFile(lockFile);
+         }},
+    };
+    for (const auto& [what, before, whileHeld] : sidesteps) {
+        fs::remove_all(lockFile);
+        fs::remove_all(scratch / "elsewhere");
+        before();
+        auto first = files.lock(document(""));
+        whileHeld();
+        EXPECT_EQ(stateOf(first), LockState::Held) << what;
+        EXPECT_EQ(stateOf(files.lock(document(""))), LockState::HeldByAnother) << what;
+        *first = FolderLock();
+        EXPECT_EQ(stateOf(files.lock(document(""))), LockState::Held) << what << ", once the first has let go";
+    }
+}
+
+// A network disk locks a folder for its own machine alone, and a file for all. A disk that locks neither leaves two
+// copies free to write over each other's cars, unless nobody can write there at all.
+TEST(FolderLocks, AreSettledByWhatTheDiskAnswers) {
+    using enum LockReply;
+    struct Case {
+        LockReply onFolder;
+        LockReply onFile;
+        bool writable;
+        LockState state;
+    };
+    for (const auto& [onFolder, onFile, writable, state] : {
+             Case{Granted, Granted, true, LockState::Held},
+             Case{Granted, Refused, true, LockState::Held},
+             Case{Granted, Refused, false, LockState::Held},
+             Case{Refused, Granted, true, LockState::Held},
+             Case{Granted, Busy, true, LockState::HeldByAnother},
+             Case{Busy, Granted, true, LockState::HeldByAnother},
+             Case{Busy, Refused, true, LockState::HeldByAnother},
+             Case{Refused, Busy, false, LockState::HeldByAnother},
+             Case{Refused, Refused, true, LockState::Refused},
+             Case{Refused, Refused, false, LockState::ReadOnly},
+         }) {
+        EXPECT_EQ(FolderLock::settle(onFolder, onFile, writable), state)
+            << static_cast<int>(onFolder) << static_cast<int>(onFile) << writable;
+    }
 }
 
 TEST(FileNames, TellSafeNamesFromTraps) {
