@@ -1,5 +1,7 @@
 #include "runtime/engine.h"
 
+#include "runtime/host/side_context.h"
+
 namespace tw::inline runtime {
 namespace {
 
@@ -35,6 +37,9 @@ Engine::Engine(const Options& options)
       physics(barrier),
       scenes(stage, tweens) {
     device.approximateDpi = window.dotsPerInch().value_or(device.approximateDpi);
+    // Headless runs, the tests' and the driver's, are many and short and draw few frames: threads that compile for
+    // a second each would cost them more than they save.
+    if (!window.isHeadless()) graphics.allowDrawingAside(sideContextsLikeCurrent());
 }
 
 Engine::~Engine() {
