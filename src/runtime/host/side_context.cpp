@@ -31,12 +31,14 @@ public:
             eglDestroyContext(display_, context_);
         }
         if (surface_ != EGL_NO_SURFACE) eglDestroySurface(display_, surface_);
-        eglReleaseThread();
+        // Only on the thread that used it: the game's own thread keeps the window's context.
+        if (hasTried_) eglReleaseThread();
     }
     BufferContext(const BufferContext&) = delete;
     BufferContext& operator=(const BufferContext&) = delete;
 
     bool makeCurrent() override {
+        hasTried_ = true;
         const std::array wanted{EGL_CONFIG_ID, configId_, EGL_NONE};
         EGLConfig config = nullptr;
         EGLint found = 0;
@@ -56,6 +58,7 @@ private:
     EGLint configId_;
     EGLSurface surface_ = EGL_NO_SURFACE;
     EGLContext context_ = EGL_NO_CONTEXT;
+    bool hasTried_ = false;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "runtime/render/rehearsal_aside.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "runtime/render/painter.h"
 
@@ -12,8 +13,13 @@ RehearsalAside::RehearsalAside(const SideContextMaker& make, int threads, size_t
     // Counted before any starts, since one that cannot draw ends at once.
     threads_.reserve(std::max(threads, 0));
     for (int i = 0; i < threads; ++i) {
-        threads_.emplace_back(
-            [this, context = make()](const std::stop_token& stop) mutable { serve(stop, std::move(context)); });
+        try {
+            threads_.emplace_back(
+                [this, context = make()](const std::stop_token& stop) mutable { serve(stop, std::move(context)); });
+        } catch (const std::system_error&) {  // no more threads: those that run do the work
+            working_.fetch_sub(threads - i, std::memory_order_release);
+            break;
+        }
     }
 }
 
