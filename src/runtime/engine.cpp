@@ -1,5 +1,7 @@
 #include "runtime/engine.h"
 
+#include "runtime/host/side_context.h"
+
 namespace tw::inline runtime {
 namespace {
 
@@ -49,6 +51,9 @@ Engine::Engine(const Options& options)
       scenes(stage, tweens) {
     device.approximateDpi = window.dotsPerInch().value_or(device.approximateDpi);
     device.displayInches = window.displayInches();
+    // Headless runs, the tests' and the driver's, are many and short and draw few frames: threads that compile for
+    // a second each would cost them more than they save.
+    if (!window.isHeadless()) graphics.allowDrawingAside(sideContextsLikeCurrent());
 }
 
 Engine::~Engine() {

@@ -19,6 +19,8 @@ constexpr int stepsBetweenSweeps = 30;
 constexpr int mostPictureThreads = 3;
 /// Of a frame, for meeting drawing states ahead of the scenes.
 constexpr Milliseconds rehearsalShare = 3ms;
+/// For meeting them first elsewhere. Each compiles code for a good part of a second at the start, and then ends.
+constexpr int mostRehearsalThreads = 6;
 
 /// The outline of a PNG file by its bytes, which touches nothing else and so may run on any thread.
 Result<std::vector<Vec2>> traceFile(const Result<std::string>& content, double coarseness) {
@@ -47,6 +49,17 @@ Painter& Graphics::painter() {
     return *painter_;
 }
 
+void Graphics::rehearseDrawing() {
+    isRehearsing_ = true;
+    if (!sideContexts_ || aside_ || painter().hasRehearsed()) return;
+    aside_ = std::make_unique<RehearsalAside>(sideContexts_, BackgroundWork::suitableThreads(mostRehearsalThreads),
+                                              painter().rehearsalCount(), clock_, viewport_.pixelsPerUnit());
+}
+
+size_t Graphics::rehearsedAside() const {
+    return aside_ ? aside_->metAside() : rehearsedAside_;
+}
+
 void Graphics::draw(Stage& stage, PixelSize window, Pictures pictures) {
     window_ = window;
     const Bounds visible = viewport_.visible();
@@ -54,7 +67,11 @@ void Graphics::draw(Stage& stage, PixelSize window, Pictures pictures) {
     const Bounds picture = Bounds::around(window.toBounds().center(), visible.size() * zoom);
 
     Painter& frame = painter();
-    if (isRehearsing_) isRehearsing_ = frame.rehearse(window, rehearsalShare);
+    if (isRehearsing_) isRehearsing_ = frame.rehearse(window, rehearsalShare, aside_.get());
+    if (!isRehearsing_ && aside_) {
+        rehearsedAside_ = aside_->metAside();
+        aside_.reset();
+    }
     const int64_t callsBefore = frame.gpu().drawCalls();
     stage.markDrawn();
     frame.beginWindow(window, clearColor_.withAlpha(1), pictures);

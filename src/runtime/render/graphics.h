@@ -13,6 +13,8 @@
 #include "runtime/render/background_work.h"
 #include "runtime/render/effect.h"
 #include "runtime/render/image_sheet.h"
+#include "runtime/render/rehearsal_aside.h"
+#include "runtime/render/side_context.h"
 #include "runtime/render/texture_cache.h"
 #include "runtime/time/clock.h"
 
@@ -45,7 +47,12 @@ public:
     void draw(Stage& stage, PixelSize window, Pictures pictures = Pictures::Wait);
     /// From the next frame on, each frame also meets a share of the drawing states that scenes use, unseen, until
     /// all are met; meanwhile the stage stays marked. Before the first scene, so that none of them stalls on one.
-    void rehearseDrawing() { isRehearsing_ = true; }
+    /// Where contexts for other threads are allowed, those meet each state first, and a frame meets only those.
+    void rehearseDrawing();
+    /// Lets `rehearseDrawing` meet the states on threads of their own, with contexts that `make` makes.
+    void allowDrawingAside(SideContextMaker make) { sideContexts_ = std::move(make); }
+    /// How many states other threads have met, so far or in all.
+    size_t rehearsedAside() const;
     /// What the last `draw` left in the window.
     Bitmap readScreen();
     /// Draws a frame at the viewport's size, and reads it back.
@@ -118,6 +125,9 @@ private:
     bool isRehearsing_ = false;
     std::map<std::string, EffectDefinition, std::less<>> effects_;
     std::unique_ptr<Painter> painter_;  ///< outlives the textures
+    SideContextMaker sideContexts_;
+    std::unique_ptr<RehearsalAside> aside_;  ///< while rehearsing with other threads
+    size_t rehearsedAside_ = 0;
     TextureCache textures_;
     std::map<std::string, std::shared_ptr<const Font>> fonts_;
     std::map<std::tuple<std::string, double>, std::vector<Vec2>> outlines_;

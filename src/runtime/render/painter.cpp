@@ -5,6 +5,7 @@
 #include "runtime/base/console.h"
 #include "runtime/display/display_object.h"
 #include "runtime/display/mask.h"
+#include "runtime/render/rehearsal_aside.h"
 #include "runtime/render/texture.h"
 
 namespace tw::inline runtime {
@@ -251,19 +252,29 @@ std::unique_ptr<GpuImage> Painter::takeLayer(PixelSize atLeast) {
     return std::make_unique<GpuImage>(gpu_, size);
 }
 
-bool Painter::rehearse(PixelSize window, Milliseconds budget) {
-    rehearsalWindow_ = window;
-    if (rehearsed_ == 0 && rehearsals_.empty()) rehearsals_ = rehearsals();
+bool Painter::rehearse(PixelSize window, Milliseconds budget, const RehearsalAside* aside) {
     const auto start = std::chrono::steady_clock::now();
-    do {
-        if (rehearsed_ == rehearsals_.size()) break;
-        rehearsals_[rehearsed_++]();
-        gpu_.flush();
-    } while (std::chrono::steady_clock::now() - start < budget);
-    if (rehearsed_ < rehearsals_.size()) return true;
+    const size_t count = rehearsalCount();
+    while (rehearsed_ < count && (!aside || aside->isReady(rehearsed_))) {
+        rehearseOne(rehearsed_++, window);
+        if (std::chrono::steady_clock::now() - start >= budget) break;
+    }
+    if (rehearsed_ < count) return true;
     rehearsals_.clear();
     rehearsalImages_.clear();
+    hasRehearsed_ = true;
     return false;
+}
+
+size_t Painter::rehearsalCount() {
+    if (!hasRehearsed_ && rehearsals_.empty()) rehearsals_ = rehearsals();
+    return hasRehearsed_ ? rehearsed_ : rehearsals_.size();
+}
+
+void Painter::rehearseOne(size_t state, PixelSize window) {
+    rehearsalWindow_ = window;
+    rehearsals_.at(state)();
+    gpu_.flush();
 }
 
 std::vector<std::function<void()>> Painter::rehearsals() {

@@ -15,6 +15,7 @@
 namespace tw::inline runtime {
 
 class DisplayObject;
+class RehearsalAside;
 
 /// Draws display objects onto one target at a time, between `begin` and `end`, in pixels from its top left corner.
 class Painter {
@@ -44,8 +45,15 @@ public:
     /// Meets a share of the drawing states that scenes use, for about that long and at least one, and answers
     /// whether any are left. Mesa's software renderer compiles code for every state that it meets, in tens of
     /// milliseconds, so a scene that met one first would stall a frame. It draws where nothing shows: into a
-    /// picture of its own, and into the window before that is cleared.
-    bool rehearse(PixelSize window, Milliseconds budget);
+    /// picture of its own, and into the window before that is cleared. Given `aside`, it meets only the states that
+    /// are ready there, in order, and perhaps none.
+    bool rehearse(PixelSize window, Milliseconds budget, const RehearsalAside* aside = nullptr);
+    /// How many states `rehearse` meets in all.
+    size_t rehearsalCount();
+    /// Whether it has met them all.
+    bool hasRehearsed() const { return hasRehearsed_; }
+    /// Meets the state of that number, in the order of `rehearse`, at once. The window is of that size.
+    void rehearseOne(size_t state, PixelSize window);
 
     /// One of the effect's passes, compiled at the first asking. The definition has to stay where it is.
     const Result<std::unique_ptr<Program>>& program(const EffectDefinition& effect, const std::string& fragment);
@@ -96,6 +104,7 @@ private:
     std::vector<std::unique_ptr<GpuImage>> rehearsalImages_;
     std::vector<std::function<void()>> rehearsals_;
     size_t rehearsed_ = 0;
+    bool hasRehearsed_ = false;
     PixelSize rehearsalWindow_;
 };
 

@@ -1,5 +1,7 @@
 #include "render_test.h"
 #include "runtime/display/snapshot.h"
+#include "runtime/host/side_context.h"
+#include "runtime/render/painter.h"
 
 namespace tw::test {
 namespace {
@@ -33,22 +35,43 @@ TEST_F(Targets, CaptureHoldsOneGroupAloneOverTransparency) {
     EXPECT_FALSE(graphics.capture(group));
 }
 
-TEST_F(Targets, RehearsingTheDrawingStatesLeavesNoTraceAndEnds) {
+/// A context that another thread can never draw with.
+class RefusedContext final : public SideContext {
+public:
+    bool makeCurrent() override { return false; }
+    PixelSize size() const override { return {16, 16}; }
+};
+
+/// Whether the threads aside can draw: where they cannot, the game's own frames meet every state instead.
+class Rehearsal : public RenderTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(Rehearsal, LeavesNoTraceAndEnds) {
+    const bool canDrawAside = GetParam();
+    if (canDrawAside) {
+        graphics.allowDrawingAside(sideContextsLikeCurrent());
+    } else {
+        graphics.allowDrawingAside([] { return std::make_unique<RefusedContext>(); });
+    }
     addRect(stage, {0, 0, 200, 200}, {0, 0, 1});
     addRect(stage, {20, 20, 120, 120}, {1, 0, 0, 0.5});
     centred(stage.add<ImageRect>(resource("quarters.png", quarters())));
     const Bitmap plain = shot();
 
     graphics.rehearseDrawing();
+    const size_t states = graphics.painter().rehearsalCount();
     int frames = 0;
-    for (; frames < 1000; ++frames) {
-        EXPECT_EQ(shot(), plain) << "frame " << frames;
+    for (; frames < 100'000; ++frames) {
+        ASSERT_EQ(shot(), plain) << "frame " << frames;
         if (!stage.needsRedraw()) break;
     }
-    EXPECT_LT(frames, 1000) << "the rehearsal never ends";
+    EXPECT_LT(frames, 100'000) << "the rehearsal never ends";
     EXPECT_EQ(shot(), plain);
     EXPECT_FALSE(stage.needsRedraw());
+    EXPECT_EQ(graphics.rehearsedAside(), canDrawAside ? states : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Aside, Rehearsal, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OnOtherThreads" : "InTheGamesFrames"; });
 
 TEST_F(Targets, CanvasKeepsItsPictureUntilItIsRedrawnFromItsCache) {
     const auto canvas = std::make_shared<CanvasTexture>(stage, Size{100, 100});

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "runtime/render/side_context.h"
+
+namespace tw::inline runtime {
+
+/// Makes contexts in the format of the one current on this thread, for other threads. Empty when none is current,
+/// and when the graphics driver keeps no cache of the code it compiles, since then a context elsewhere saves the
+/// window's nothing.
+SideContextMaker sideContextsLikeCurrent();
+
+}  // namespace tw::inline runtime
