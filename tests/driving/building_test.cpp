@@ -248,7 +248,8 @@ TEST_F(BuildingTest, TheToolKitStaysWhollyOnTheScreen) {
         EXPECT_GE(boxOf(flipUpsideDown).xMin, screen.L);
         EXPECT_LE(boxOf(trash).xMax, screen.R);
     }
-    EXPECT_NEAR(at(mirror).x, placed(sky).x, 1e-3) << "where it fits, it is over the middle of its prop";
+    const double middle = placed(sky).x;  // before the kit is looked at: it moves to the prop just placed
+    EXPECT_NEAR(at(mirror).x, middle, 1e-3) << "where it fits, it is over the middle of its prop";
 }
 
 TEST(PlaceHints, APlaceIsFilledByItsOwnThingTurnedItsWayAndNearlyWhereItBelongs) {
