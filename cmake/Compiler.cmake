@@ -44,6 +44,9 @@ function(add_precompiled_headers name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC fmt::fmt)
     target_precompile_headers(${name} PRIVATE ${ARGN})
+    # Asked to preprocess, the compiler takes the precompiled header that is still there from the last build instead of
+    # the headers, so the cache would hand that old one back after a header changed.
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
 endfunction()
 
 # Every C++ source under a folder.

@@ -11,7 +11,7 @@ from art.road.sprites.shadows import shadow_of
 from art.road.sprites.sprite import Layer
 from art.road.sprites.worlds import WORLDS
 
-DEPTH = 3200  # of the earth: to the bottom of a tall phone, unless the child zooms out while building
+DEPTH = 7800  # of the earth: to the bottom of a tall phone, even when the child zooms out while building
 UNDERSIDE_DEPTH = 3200
 FLAT_RUNS = 1600, 800, 400, 200, 100
 BANK_HEIGHT = 300  # above a river
@@ -76,7 +76,9 @@ def _cliff(x, top, foot, land):
 
 
 def _road(stretch, cliff_before, cliff_after, land):
-    if stretch.rise:
+    if stretch.is_far:
+        pieces = [ground.far_road(land)] * (stretch.run // ground.FAR_RUN)
+    elif stretch.rise:
         pieces = [ground.stretch(stretch.run, stretch.rise, land)]
     else:
         pieces, rest = [ground.brink("left", land)] * cliff_before, stretch.run - STEP * (cliff_before + cliff_after)
@@ -130,8 +132,10 @@ def _roadside(level, sprites, chance):
 
 
 def _buried(level, world, chance):
+    """Under the ground that a car meets: the game draws each one, even off the screen."""
+    near = [stretch for stretch in level.stretches if not stretch.is_far]
     items = []
-    for left in range(level.stretches[0].left + 2 * STEP, level.stretches[-1].right - BURIED_SPACING, BURIED_SPACING):
+    for left in range(near[0].left + 2 * STEP, near[-1].right - BURIED_SPACING, BURIED_SPACING):
         for row in range(BURIED_ROWS):
             x = left + chance.randrange(BURIED_SPACING - 2 * STEP)
             top = max(_floor(level, stretch) if stretch.is_gap else max(level.road_y(x - STEP), level.road_y(x + STEP))

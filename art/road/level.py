@@ -15,6 +15,7 @@ class Stretch:
     y: int  # of the road at its left end
     rise: int = 0
     is_gap: bool = False
+    is_far: bool = False  # beyond the ends, where no car goes
 
     @property
     def right(self):

@@ -10,7 +10,7 @@ from pathlib import Path
 from art.pipeline.outputs import BadSource
 from art.road.level import Item, Level, Stretch, road_y, standing
 from art.road.sprites.catalogue import STAR, THINGS
-from art.road.sprites.ground import STEP
+from art.road.sprites.ground import FAR_RUN, STEP
 from art.road.sprites.marks import END, START
 from art.road.sprites.sprite import GRID, Sprite
 from art.road.sprites.worlds import WORLDS
@@ -22,6 +22,9 @@ STARS = 3  # the game lets no run with fewer pass
 # Level ground at both ends, which reaches off even a wide screen unless the child zooms out while building.
 BEFORE_START, AFTER_START = 4100, 400
 BEFORE_END, AFTER_END = 600, 3400
+# And beyond that, where no car goes, so that the ground reaches past the sides of a landscape screen even when the
+# child zooms out, with the start or the end in the middle. It is level road without a body.
+FAR_LEFT = FAR_RIGHT = 3 * FAR_RUN
 HEDGE_X = -1000
 
 SETTLING_TIME = 500  # milliseconds, in which the car lands on its wheels
@@ -57,7 +60,8 @@ def read_levels(folder=SOURCES):
 
 
 def read_level(file, name):
-    terrain = Terrain(Stretch(-BEFORE_START, BEFORE_START + AFTER_START, 0))
+    terrain = Terrain(Stretch(-BEFORE_START - FAR_LEFT, FAR_LEFT, 0, is_far=True))
+    terrain.lay(["flat", str(BEFORE_START + AFTER_START)])
     world, lines = _world_of(lines_of(file))
     wishes, wait = read_lines(lines, terrain, THINGS)
     if (stars := sum(wish.sprite is STAR for wish in wishes)) != STARS:
@@ -66,6 +70,7 @@ def read_level(file, name):
     end = standing(END, terrain.x + BEFORE_END + END.picture.width / 2, terrain.y)
     with _blaming(file):
         terrain.lay(["flat", str(BEFORE_END + AFTER_END)])
+        terrain.lay_far(FAR_RIGHT)
     items = [item for wish in wishes for item in wish.items(terrain.stretches, end.x)]
     things = [standing(WORLDS[world].hedge, HEDGE_X, 0), *items, *_dead_zones(terrain.stretches, items)]
     return Level(name, file.stem.partition("-")[2].replace("-", " "), terrain.stretches, standing(START, 0, 0), end,
@@ -194,8 +199,12 @@ class Terrain:
             case [word, *_]:
                 raise ValueError(f"write '{word} {self.WORDS[word]}'")
 
-    def _add(self, run, rise=0, is_gap=False):
-        last, new = self.stretches[-1], Stretch(self.x, run, self.y, rise, is_gap)
+    def lay_far(self, run):
+        """Level road where no car goes."""
+        self._add(run, is_far=True)
+
+    def _add(self, run, rise=0, is_gap=False, is_far=False):
+        last, new = self.stretches[-1], Stretch(self.x, run, self.y, rise, is_gap, is_far)
         if rise and run > MAX_SLOPE_RUN:
             raise ValueError(f"a slope is {MAX_SLOPE_RUN} long at most")
         if abs(new.y - last.end_y) > MAX_CLIFF:

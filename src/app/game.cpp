@@ -29,7 +29,6 @@ void Game::start(Handle<Logo> logo) {
     emptyTemporaryDirectory(app);
     removeDeletedCars(app);
     removeUnfinishedWrites(app);
-    removeUnfinishedCars(app);
     sharing::registerCrashReporter(app);
     editor::prefetchListSheets(app);
 

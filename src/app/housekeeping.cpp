@@ -20,7 +20,7 @@ void emptyTemporaryDirectory(App& app) {
 }
 
 void removeDeletedCars(App& app) {
-    car::SavedCars(app.engine.files).removeRetired();
+    app.data.reportWrite(storedFiles::deletedCars, car::SavedCars(app.engine.files).removeRetired());
 }
 
 void removeUnfinishedWrites(App& app) {
@@ -35,10 +35,6 @@ void removeUnfinishedWrites(App& app) {
     for (const std::string& name : files.list(cars).valueOr({})) {
         if (isPlainName(name) && files.isFolder(cars / name)) sweep(cars / name);
     }
-}
-
-void removeUnfinishedCars(App& app) {
-    car::SavedCars(app.engine.files).removeStrays();
 }
 
 }  // namespace tw::app

@@ -10,15 +10,12 @@ void ensureInstallId(App& app);
 
 void emptyTemporaryDirectory(App& app);
 
-/// Removes the folders of the cars that were deleted in the last run, and empties their list.
+/// Removes the folders of the cars that were deleted in the last run, and empties their list. No other car folder
+/// goes, whatever it holds: one that a list no longer names may still be a child's car.
 void removeDeletedCars(App& app);
 
 /// Removes the temporary files that writes cut short left beside the stored values and in the car folders. Only
 /// while no other game can be writing there.
 void removeUnfinishedWrites(App& app);
-
-/// Removes the car folders that no list names and that hold no readable document. A damaged list of cars is made
-/// anew from the folders first.
-void removeUnfinishedCars(App& app);
 
 }  // namespace tw::app

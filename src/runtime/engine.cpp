@@ -35,6 +35,7 @@ Engine::Engine(const Options& options)
       physics(barrier),
       scenes(stage, tweens) {
     device.approximateDpi = window.dotsPerInch().value_or(device.approximateDpi);
+    device.displayInches = window.displayInches();
 }
 
 Engine::~Engine() {

@@ -85,7 +85,7 @@ void NetworkModule::block(const Failure& why, const Callback& onBlock, const Cal
 }
 
 void NetworkModule::alertNoStorage() const {
-    app_.engine.desktop.showAlert({.title = "!!", .message = std::string(noStorage), .buttons = {"Ok"}});
+    app_.data.showStorageAlert();
 }
 
 void NetworkModule::networkTest(Callback onConnect, Callback onBlock) {

@@ -78,6 +78,47 @@ TEST_F(StartUp, RemovesTheDeletedCarsAndNoOthers) {
     EXPECT_EQ(app.data.read("delete.data"), "[]");
 }
 
+// Only what "delete.data" names goes, and the start's own leftovers: no folder is judged by what it holds.
+TEST_F(StartUp, KeepsEveryCarFolderThatTheDeleteListDoesNotName) {
+    const std::string car = *engine.files.read(FilePath("assets/course/3/data.json"));
+    std::string torn = car;
+    torn[torn.size() / 2] = '\x01';
+    const std::vector<std::string> kept{"data/kept/data.json", "data/named/thumb.png",  "data/torn/body.png",
+                                        "data/torn/data.json", "data/torn/record.json", "data/torn/thumb.png"};
+    for (const std::string& file : kept) put(file, file.ends_with(".png") ? "png" : "{}");
+    put("data/kept/data.json", car);
+    put("data/torn/data.json", torn);
+    put("data/deleted/data.json", car);
+    put("delete.data", R"(["deleted"])");
+    // Damaged, and still naming a folder with no car in it.
+    put("saved.data", R"([{"name":"named","uploaded":false},{"name":"kept","uploaded":false})");
+
+    const App& app = start();
+    EXPECT_EQ(app.fileUtil.dirRecursive("data").files, kept);
+    EXPECT_TRUE(app.data.read("data/torn/data.json") == torn);
+}
+
+// However many values it cannot write, the child hears of it once; "delete.data" alone is told as well.
+TEST_F(StartUp, OnAFullDiskSaysSoOnce) {
+    for (const bool onlyTheDeleteList : {false, true}) {
+        SCOPED_TRACE(onlyTheDeleteList);
+        game.reset();
+        put("data/old/data.json", "{}");
+        put("delete.data", R"(["old"])");
+        const size_t alerts = engine.desktop.alerts().size();
+        engine.files.setChangeGuard([=](Files::Change change, const FilePath& file) -> Status {
+            const bool refused = onlyTheDeleteList ? file.name.starts_with("delete.data") : true;
+            return change == Files::Change::Remove || !refused ? Status() : failure("the disk is full");
+        });
+        const App& app = start();
+        wait(2s);
+        engine.files.setChangeGuard({});
+        ASSERT_EQ(engine.desktop.alerts().size(), alerts + 1);
+        EXPECT_EQ(engine.desktop.alerts().back().message, "Not enough storage.");
+        EXPECT_FALSE(app.fileUtil.exists("data/old"));
+    }
+}
+
 TEST_F(StartUp, GarbageInTheStoredFilesDoesNotStopIt) {
     for (const char* garbage : {"", "\xff\xfe[", "null", "-3", "1e999", R"("a\r\nb")", R"({"a":[]})", "[[1]]"}) {
         game.reset();

@@ -24,11 +24,14 @@ from art.road.reader import read_level, read_levels
 from art.road.script import EDGE, MIDDLE_Y, WIDTH, ZOOMED_OUT, View
 from art.road.sheet import sheet_document
 from art.road.sprites.catalogue import THINGS
-from art.road.sprites.ground import BEVEL_RUN
+from art.road.sprites.ground import BEVEL_RUN, UNDERSIDE
 from art.road.sprites.sprite import SKY_HIGH, Layer
 
 STARS = "flat 1000; star 100 300 500\n"
 PROP_TRAY_HEIGHT = 360  # the toolbar along the bottom of the build scene
+# What the game shows of the canvas on a tablet, a phone (540 x 1170) and a landscape screen (1280 x 800), in content
+# units: the canvas letter-boxed to the screen.
+SCREENS = {"tablet": (2048, 2732), "phone": (2048, 4437), "landscape": (4371, 2732)}
 
 
 def level_of(source):
@@ -153,6 +156,24 @@ class ShippedLevelsTest(unittest.TestCase):
                     faults.setdefault(level.name, []).append(
                         f"{item.sprite.name} at {item.x:.0f}: {'hinted' if item.hinted else 'no shadow'}, "
                         f"{'in sight' if in_sight else f'at {x},{y} on the screen'}")
+        self.assertEqual(faults, {})
+
+    def test_the_ground_fills_the_zoomed_out_view_all_the_way_along_the_road(self):
+        """Zoomed out while building, on every screen, with the middle of the screen on the start mark and then on the
+        end mark as the child pans along the road: the world reaches past both sides of the screen and its solid ground
+        below the bottom, so that no level floats in the sky. The rocky keel under it shows only in the overview."""
+        faults = {}
+        for level in self.levels:
+            ground = [item for item in layers_of(level)[Layer.GROUND] if not item.sprite.name.startswith(UNDERSIDE.name)]
+            left = min(item.x - item.size[0] / 2 for item in ground)
+            right = max(item.x + item.size[0] / 2 for item in ground)
+            bottom = max(item.y + item.size[1] / 2 for item in ground)
+            for screen, (width, height) in SCREENS.items():
+                reach_x, reach_y = width / 2 / ZOOMED_OUT, height / 2 / ZOOMED_OUT
+                short = {"left": left - (level.start.x - reach_x), "right": level.end.x + reach_x - right,
+                         "bottom": max(mark.y for mark in level.marks) + reach_y - bottom}
+                if missing := {side: round(by) for side, by in short.items() if by > 0}:
+                    faults.setdefault(level.name, {})[screen] = missing
         self.assertEqual(faults, {})
 
     def test_every_thing_is_used(self):

@@ -99,6 +99,16 @@ protected:
     std::string file(const std::string& name = "usr.settings") const {
         return engine.files.read({name, Directory::Documents}).valueOr("");
     }
+    using Copies = std::map<std::string, std::string>;
+
+    /// The rejected copies of the user box, by name.
+    Copies rejected() const {
+        Copies copies;
+        for (const std::string& name : engine.files.list({"", Directory::Documents}).value()) {
+            if (name.starts_with("usr.settings.rejected-")) copies.emplace(name, file(name));
+        }
+        return copies;
+    }
 
     DocumentSettings library{app};
 };
@@ -106,8 +116,8 @@ protected:
 TEST_F(Settings, TheUserBoxGainsTheMissingDefaultsAndKeepsTheRest) {
     std::unique_ptr<SettingsBox> box = openUserSettings(library).value();
     EXPECT_EQ(stored(*box), (Values{{"open_app_times", 0.0}, {"enter_home_scene_times", 0.0}}));
-    box->set("open_app_times", 5.0, true);
-    box->set("enter_home_scene_times", "many", true);
+    ASSERT_TRUE(box->set("open_app_times", 5.0, true));
+    ASSERT_TRUE(box->set("enter_home_scene_times", "many", true));
     ASSERT_TRUE(box->save());
 
     box = openUserSettings(library).value();
@@ -117,7 +127,7 @@ TEST_F(Settings, TheUserBoxGainsTheMissingDefaultsAndKeepsTheRest) {
 
 TEST_F(Settings, AFileThatDoesNotMatchIsSetAsideAndTheDefaultsReturn) {
     std::unique_ptr<SettingsBox> box = openUserSettings(library, {.name = "box", .securityKey = "key"}).value();
-    box->set("open_app_times", 5.0, true);
+    ASSERT_TRUE(box->set("open_app_times", 5.0, true));
     ASSERT_TRUE(box->save());
     const std::string signedFile = file("box.settings");
     std::string tampered = signedFile;
@@ -129,6 +139,9 @@ TEST_F(Settings, AFileThatDoesNotMatchIsSetAsideAndTheDefaultsReturn) {
         {tampered, {.name = "box", .securityKey = "key"}},
         {signedFile, {.name = "box", .securityKey = "other"}},
         {"{\"values\": {\"open_app_times\": 9}}", {.name = "box"}},
+        {std::string(signedFile).insert(signedFile.find("\"values\":{") + 10, "\"new\":1,"),
+         {.name = "box", .securityKey = "key"}},
+        {std::string(signedFile).erase(signedFile.find(",\"version\":2"), 12), {.name = "box", .securityKey = "key"}},
         {"not json", {.name = "box"}}};
     for (int number = 1; const auto& [bytes, options] : cases) {
         writeDocument("box.settings", bytes);
@@ -142,6 +155,76 @@ TEST_F(Settings, ABoxMustHaveAPlainNameAndRoomOnTheDisk) {
     EXPECT_FALSE(openUserSettings(library, {.name = "../usr"}));
     engine.files.setChangeGuard([](Files::Change, const FilePath&) -> Status { return failure("full"); });
     EXPECT_FALSE(openUserSettings(library));
+}
+
+// As the game wrote them before it signed every value: "sound" was set unguarded, and so went unsigned.
+constexpr std::string_view olderFile =
+    R"({"digest":"56b548a99f65b2c123672ce3a3c9043502b04dbd2ab9d97e40255aade8a5e30166558bcf7840adfb8cf75c646663be709a4)"
+    R"(af0a4a394ae0dbea6c6f26fff2bb0","guarded":["enter_home_scene_times","open_app_times"],"values":)"
+    R"({"enter_home_scene_times":0,"open_app_times":5,"sound":true}})";
+
+TEST_F(Settings, AFileOfTheOlderFormKeepsItsSignedValuesAndNoOther) {
+    std::string allGuarded(olderFile);
+    allGuarded.erase(allGuarded.find(",\"sound\":true"), 13);
+    const std::pair<std::string, bool> cases[]{{std::string(olderFile), true}, {allGuarded, false}};
+    for (const auto& [bytes, keptAside] : cases) {
+        engine.files.emptyFolder({"", Directory::Documents}).value();
+        writeDocument("usr.settings", bytes);
+        for (int start = 1; start <= 2; ++start) {
+            std::unique_ptr<SettingsBox> box = openUserSettings(library).value();
+            EXPECT_EQ(stored(*box), (Values{{"open_app_times", 5.0}, {"enter_home_scene_times", 0.0}})) << bytes;
+            EXPECT_FALSE(box->get("sound")) << bytes;
+        }
+        EXPECT_EQ(rejected(), (keptAside ? Copies{{"usr.settings.rejected-1", bytes}} : Copies{}));
+    }
+}
+
+TEST_F(Settings, AValueThatCannotBeStoredIsRefused) {
+    std::unique_ptr<SettingsBox> box = openUserSettings(library).value();
+    const std::pair<std::string, Value> cases[]{{"open_app_times", std::numeric_limits<double>::quiet_NaN()},
+                                                {"open_app_times", std::numeric_limits<double>::infinity()},
+                                                {"open_app_times", -std::numeric_limits<double>::infinity()},
+                                                {"open_app_times", "\xff half a letter"},
+                                                {"enter\xc3", 1.0}};
+    for (const auto& [key, value] : cases) EXPECT_FALSE(box->set(key, value, true)) << key;
+    EXPECT_EQ(stored(*box), (Values{{"open_app_times", 0.0}, {"enter_home_scene_times", 0.0}}));
+    ASSERT_TRUE(box->save());
+
+    box = openUserSettings(library).value();
+    EXPECT_EQ(stored(*box), (Values{{"open_app_times", 0.0}, {"enter_home_scene_times", 0.0}}));
+    EXPECT_THAT(rejected(), testing::IsEmpty());
+}
+
+TEST_F(Settings, TheThreeNewestRejectedFilesAreKeptAndEachOnce) {
+    for (int number = 1; number <= 4; ++number) writeDocument(fmt::format("usr.settings.rejected-{}", number), "old");
+    for (const char* bytes : {"damage 1", "damage 2", "damage 3", "damage 3"}) {
+        writeDocument("usr.settings", bytes);
+        std::ignore = openUserSettings(library).value();
+    }
+    EXPECT_EQ(rejected(), (Copies{{"usr.settings.rejected-5", "damage 1"},
+                                  {"usr.settings.rejected-6", "damage 2"},
+                                  {"usr.settings.rejected-7", "damage 3"}}));
+}
+
+TEST_F(Settings, AFileThatCannotBeSetAsideIsNeverSavedOver) {
+    for (const std::string bytes : {"not json", R"({"values": {"open_app_times": 9}})"}) {
+        engine.files.emptyFolder({"", Directory::Documents}).value();
+        writeDocument("usr.settings", bytes);
+        engine.files.setChangeGuard([](Files::Change change, const FilePath& path) -> Status {
+            const bool aside = change == Files::Change::Write && path.name.starts_with("usr.settings.rejected-");
+            return aside ? failure("no room") : Status();
+        });
+        std::unique_ptr<SettingsBox> box = openUserSettings(library).value();
+        EXPECT_EQ(stored(*box), (Values{{"open_app_times", 0.0}, {"enter_home_scene_times", 0.0}})) << bytes;
+        EXPECT_EQ(file(), bytes);
+        EXPECT_FALSE(box->save());
+        EXPECT_EQ(file(), bytes);
+
+        engine.files.setChangeGuard({});
+        ASSERT_TRUE(box->save());
+        EXPECT_EQ(rejected(), (Copies{{"usr.settings.rejected-1", bytes}}));
+        EXPECT_THAT(file(), testing::HasSubstr("\"digest\""));
+    }
 }
 
 }  // namespace

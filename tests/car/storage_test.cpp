@@ -1,8 +1,10 @@
 #include <nlohmann/json.hpp>
 
+#include "car/courses/course.h"
 #include "car/document/data_loader.h"
 #include "car/parts/config.h"
 #include "car/storage/car_folder.h"
+#include "car/storage/salvage.h"
 #include "car/storage/save.h"
 #include "car/storage/saved_cars.h"
 #include "frame/time/timer_manager.h"
@@ -13,8 +15,8 @@ namespace {
 
 using test::IsAt;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
-using testing::UnorderedElementsAre;
 
 FilePath inDocuments(std::string_view name) {
     return {name, Directory::Documents};
@@ -36,7 +38,7 @@ protected:
 };
 
 TEST_F(CarList, KeepsWhatAChangeIsNotAbout) {
-    writeDocument("saved.data", R"([{"name":"a","id":"007","stars":[1]},17,{"name":"../b"},{"name":"c","id":7}])");
+    writeDocument("saved.data", R"([{"name":"a","id":"007","stars":[1]},{"name":"c","id":7}])");
     EXPECT_THAT(listed(), ElementsAre("a", "c"));
     EXPECT_EQ(cars.findDownload(ServerId(Json(7)))->name, "c");
     EXPECT_EQ(cars.entries()[0].id->text(), "007");
@@ -44,9 +46,9 @@ TEST_F(CarList, KeepsWhatAChangeIsNotAbout) {
     ASSERT_TRUE(cars.add({.name = "d", .uploaded = true, .id = ServerId(Json("8"))}));
     ASSERT_TRUE(cars.markUploaded("a"));
     ASSERT_TRUE(cars.moveToEnd("a"));
-    ASSERT_TRUE(cars.retire("c"));
-    EXPECT_EQ(textOf("saved.data"), R"([17,{"name":"../b"},{"id":"8","name":"d","uploaded":true},)"
-                                    R"({"id":"007","name":"a","stars":[1],"uploaded":true}])");
+    ASSERT_TRUE(cars.retire("c").listed);
+    EXPECT_EQ(textOf("saved.data"),
+              R"([{"id":"8","name":"d","uploaded":true},{"id":"007","name":"a","stars":[1],"uploaded":true}])");
     EXPECT_EQ(textOf("delete.data"), R"(["c"])");
 }
 
@@ -64,14 +66,128 @@ TEST_F(CarList, OneThatDoesNotDecodeIsKeptAside) {
 TEST_F(CarList, OnlyTheFoldersOfRetiredCarsAreRemoved) {
     for (const auto name : {"data/kept/x", "data/gone/x", "data/other/x"}) writeDocument(name, "");
     writeDocument("saved.data", R"([{"name":"kept"}])");
-    ASSERT_TRUE(cars.retire(".."));
+    ASSERT_TRUE(cars.retire("..").listed);
     EXPECT_EQ(textOf("delete.data"), "");
 
     writeDocument("delete.data", R"(["kept", "gone", "", "..", "other/x", "missing", 3])");
-    cars.removeRetired();
+    ASSERT_TRUE(cars.removeRetired());
     EXPECT_THAT(folders(), ElementsAre("kept", "other"));
     EXPECT_TRUE(files.exists(inDocuments("data/other/x")));
     EXPECT_EQ(textOf("delete.data"), "[]");
+}
+
+/// Four whole cars, listed oldest first: two saved here a second apart, a download, and one more saved here.
+class FourCars : public CarList {
+protected:
+    FourCars() {
+        const auto model = CarFolder::course(courseInfo().front().key);
+        const auto saved = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()) - 1h;
+        for (int at = 0; at < 4; ++at) {
+            const auto time = saved + at * 1s + 500ms;
+            const std::string& name = names.emplace_back(
+                at == 2 ? "7Kx2b9Qm1Lp0"
+                        : fmt::format("{}-{}", time.time_since_epoch() / 1s, std::string(32, 'a' + at)));
+            const CarFolder folder = CarFolder::saved(name);
+            files.makeFolder(folder.path).value();
+            files.copy(model.document(), folder.document()).value();
+            files.copy(model.thumb(), folder.thumb()).value();
+            std::filesystem::last_write_time(files.roots().documents / folder.document().name,
+                                             std::chrono::file_clock::from_sys(time));
+            cars.add({.name = name,
+                      .uploaded = at >= 1,
+                      .id = at == 2 ? std::optional(ServerId(Json(7))) : std::nullopt})
+                .value();
+        }
+        list = textOf("saved.data");
+    }
+
+    /// Reads the list as the game would after that damage, and leaves no damaged copy behind for the next.
+    std::vector<SavedEntry> readAfter(const std::string& damaged) {
+        writeDocument("saved.data", damaged);
+        auto entries = cars.entries();
+        for (const std::string& name : files.list(inDocuments("")).valueOr({})) {
+            if (name.starts_with("saved.data.")) files.remove(inDocuments(name)).value();
+        }
+        return entries;
+    }
+
+    std::vector<std::string> names;
+    std::string list;
+};
+
+TEST_F(FourCars, NoDamageOfOneByteHidesACar) {
+    int damages = 0;
+    for (size_t at = 0; at < list.size(); ++at) {
+        for (const char byte : {'x', '"', '{', '}', '/', '\0', static_cast<char>(list[at] ^ 1)}) {
+            if (byte == list[at]) continue;
+            std::string damaged = list;
+            damaged[at] = byte;
+            std::vector<std::string> found;
+            for (const SavedEntry& entry : readAfter(damaged)) found.push_back(entry.name);
+            ASSERT_THAT(found, ElementsAreArray(names)) << damaged;
+            ++damages;
+        }
+    }
+    RecordProperty("damages", damages);
+}
+
+// Each as it comes: no list of entries, or one entry naming no folder while a car stands unlisted.
+TEST_F(FourCars, AListOfAnythingButItsCarsIsRebuilt) {
+    const std::string second = fmt::format(R"({{"name":"{}","uploaded":true}})", names[1]);
+    for (const std::string& damaged :
+         {std::string("{}"), std::string("[5]"), std::string("null"), std::string(R"("a")"),
+          fmt::format(R"([{{"name":5}},{}])", second), fmt::format(R"([{}, "{}"])", second, names[3]),
+          fmt::format(R"([{{"name":"gone"}},{}])", second),
+          fmt::format(R"([{{"name":"../{}"}},{}])", names[0], second)}) {
+        SCOPED_TRACE(damaged);
+        const auto entries = readAfter(damaged);
+        ASSERT_EQ(entries.size(), 4u);
+        for (size_t at = 0; at < 4; ++at) EXPECT_EQ(entries[at].name, names[at]);
+        // What the list no longer says: a car saved here is not uploaded, and a download is.
+        EXPECT_FALSE(entries[0].uploaded);
+        EXPECT_EQ(entries[1].uploaded, damaged.find(names[1]) != std::string::npos);
+        EXPECT_TRUE(entries[2].uploaded);
+    }
+    // One that names a missing folder while every car is listed is no damage.
+    writeDocument("saved.data", fmt::format(R"([{{"name":"gone"}},{}])", list.substr(1, list.size() - 2)));
+    EXPECT_EQ(listed().front(), "gone");
+    EXPECT_FALSE(files.exists(inDocuments("saved.data.damaged-1")));
+}
+
+TEST_F(FourCars, ARebuildKeepsTheOrderThatTheListStillGives) {
+    const auto entry = [&](size_t at) {
+        const size_t begin = list.rfind('{', list.find(names[at]));
+        return list.substr(begin, list.find('}', begin) - begin + 1);
+    };
+    std::string damagedFirst = entry(0);
+    damagedFirst[damagedFirst.find(names[0])] = 'x';
+    writeDocument("saved.data", fmt::format("[{},{},{},{}]", entry(3), damagedFirst, entry(2), entry(1)));
+
+    EXPECT_THAT(cars.entries(),
+                ElementsAre(SavedEntry{.name = names[0]}, SavedEntry{.name = names[3], .uploaded = true},
+                            SavedEntry{.name = names[2], .uploaded = true, .id = ServerId(Json(7))},
+                            SavedEntry{.name = names[1], .uploaded = true}));
+    EXPECT_TRUE(files.exists(inDocuments("saved.data.damaged-1")));
+}
+
+// Made so that every "{" would be read on to the end of the text. Not a timed test: it counts what is read.
+TEST_F(FourCars, ADamagedListIsReadInTimeThatGrowsWithItsSizeAlone) {
+    const auto repeat = [](std::string_view text, size_t times) {
+        std::string repeated;
+        while (times-- > 0) repeated += text;
+        return repeated;
+    };
+    const std::string openEntries = "[" + repeat(R"({"name":"1766000000-0123456789abcdef","uploaded":false,)", 120'000);
+    for (const std::string& shape :
+         {openEntries + "}]", "[" + repeat("{", 1'000'000) + "}]", "[" + repeat(R"({"":)", 200'000) + "1}]",
+          "[" + repeat(R"({"{":"{",)", 200'000) + "}]", repeat(R"({"\{)", 200'000)}) {
+        const Salvage salvage = salvageRecords(shape);
+        EXPECT_LE(salvage.charactersRead, 3 * shape.size()) << shape.substr(0, 40);
+    }
+    EXPECT_GT(openEntries.size(), 6'400'000u);
+    const auto entries = readAfter(openEntries + "}]");
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[3].name, names[3]);
 }
 
 TEST(CarFolder, OnlyAPlainNameIsAnId) {
@@ -167,13 +283,14 @@ TEST_F(Saving, OneFailedWriteLosesNeitherCar) {
         const auto saved = save(old);
         files.setChangeGuard({});
 
-        EXPECT_EQ(engine.desktop.alerts().size() - alerts, saved ? 0u : 1u);
+        // Every failure is told, that of "delete.data" too, which saves the new car and leaves the old one unlisted.
+        EXPECT_EQ(engine.desktop.alerts().size() - alerts, static_cast<size_t>(refused));
         if (!saved) {
             EXPECT_EQ(folders(), before);
             ++failedSaves;
         }
         old = saved.valueOr(old);
-        cars.removeRetired();
+        app.data.reportWrite(storedFiles::deletedCars, cars.removeRetired());  // as the next start does
         ASSERT_THAT(listed(), ElementsAre(old));
         expectComplete(old);
         EXPECT_EQ(board.parts().size(), 2u);
@@ -189,7 +306,7 @@ TEST_F(Saving, ACrashAtAnyPointLeavesOneWholeCarListed) {
         std::ignore = save(old);
         files.setChangeGuard({});
 
-        cars.removeRetired();
+        ASSERT_TRUE(cars.removeRetired());
         ASSERT_EQ(listed().size(), 1u);
         old = listed()[0];
         expectComplete(old);
@@ -222,19 +339,19 @@ TEST_F(Saving, OneDamagedByteInTheListLosesNoCar) {
     EXPECT_EQ(listed().size(), 4u);
 }
 
-// What a save, download or delete that was cut short leaves: a folder that no list names, with no document.
-TEST_F(Saving, OnlyUnfinishedFoldersAreSweptAway) {
-    const std::string kept = *save();
-    const std::string unlisted = *save();
-    writeDocument("saved.data", Json::array({{{"name", kept}}}).dump());
-    writeDocument("data/cut/thumb.png", "");
-    writeDocument("data/torn/data.json", R"({"children": [{"na)");
-    writeDocument("data/retired/thumb.png", "");
-    writeDocument("delete.data", R"(["retired"])");
-
-    cars.removeStrays();
-    EXPECT_THAT(folders(), UnorderedElementsAre(kept, unlisted, "retired"));
-    EXPECT_THAT(listed(), ElementsAre(kept));
+// The new car is saved, and the child hears that the old one could not be put away.
+TEST_F(Saving, AFailedWriteOfTheDeleteListIsTold) {
+    const std::string old = *save();
+    files.setChangeGuard([](Files::Change, const FilePath& file) -> Status {
+        return file.name.starts_with("delete.data") ? failure("the disk is full") : Status();
+    });
+    const size_t alerts = engine.desktop.alerts().size();
+    const auto saved = save(old);
+    files.setChangeGuard({});
+    ASSERT_TRUE(saved);
+    EXPECT_THAT(listed(), ElementsAre(*saved));
+    EXPECT_EQ(engine.desktop.alerts().size(), alerts + 1);
+    EXPECT_EQ(engine.desktop.alerts().back().message, "Not enough storage.");
 }
 
 TEST_F(Saving, LeavingTheSceneMidwayWritesNothing) {

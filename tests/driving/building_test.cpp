@@ -3,6 +3,7 @@
 #include "driving/level/build_rules.h"
 #include "driving/level/level_sprites.h"
 #include "driving/toolbar/icon_row.h"
+#include "driving/toolbar/place_hints.h"
 #include "driving/toolbar/placed_prop.h"
 
 namespace tw::test {
@@ -15,6 +16,8 @@ constexpr char spring[] = "props-2";
 constexpr char cone[] = "props-1";
 constexpr char mirror[] = "ui-icon-13";
 constexpr char trash[] = "ui-icon-14";
+constexpr char flipUpsideDown[] = "ui-icon-15";
+constexpr char springHint[] = "prop-shadow-of-props-2";
 constexpr Vec2 sky{1000, 900};
 
 class BuildingTest : public BuildSceneTest {
@@ -229,6 +232,66 @@ TEST_F(BuildingTest, GoDeletesThePropInHand) {
     EXPECT_TRUE(props().empty());
     push(backToBuilding);
     EXPECT_GT(at(spring).y, 2300) << "its icon is back";
+}
+
+TEST_F(BuildingTest, TheToolKitStaysWhollyOnTheScreen) {
+    openWith({spring, spring, spring});
+    const Screen& screen = app.screen;
+    const auto placed = [&](Vec2 where) {
+        place(spring, where);
+        wait(500ms);
+        return props().back()->tiedBlock().contentBounds().center();
+    };
+    for (const double x : {screen.L + 200, screen.R - 200}) {
+        SCOPED_TRACE(x);
+        EXPECT_NEAR(placed({x, 900}).x, x, 1) << "the level did not scroll";
+        EXPECT_GE(boxOf(flipUpsideDown).xMin, screen.L);
+        EXPECT_LE(boxOf(trash).xMax, screen.R);
+    }
+    EXPECT_NEAR(at(mirror).x, placed(sky).x, 1e-3) << "where it fits, it is over the middle of its prop";
+}
+
+TEST(PlaceHints, APlaceIsFilledByItsOwnThingTurnedItsWayAndNearlyWhereItBelongs) {
+    const driving::Spot place{"props-2", {500, 200}, {1, 1}};
+    for (const auto& [prop, fills] :
+         std::initializer_list<std::pair<driving::Spot, bool>>{{{"props-2", {500, 200}, {1, 1}}, true},
+                                                               {{"props-2", {600, 100}, {1, 1}}, true},
+                                                               {{"props-2", {399, 200}, {1, 1}}, false},
+                                                               {{"props-2", {500, 301}, {1, 1}}, false},
+                                                               {{"props-3", {500, 200}, {1, 1}}, false},
+                                                               {{"props-2", {500, 200}, {-1, 1}}, false},
+                                                               {{"props-2", {500, 200}, {1, -1}}, false}}) {
+        EXPECT_EQ(driving::fills(prop, place), fills) << prop.name << " at " << prop.middle.x << ", " << prop.middle.y
+                                                      << " turned " << prop.mirroring.x << ", " << prop.mirroring.y;
+    }
+}
+
+TEST_F(BuildingTest, AHintStandsOnlyOverAPlaceStillToFill) {
+    std::vector<ItemText> items;
+    for (int spring = 0; spring < 3; ++spring) items.push_back({.name = ::tw::test::spring, .fixed = "false"});
+    for (const double x : {200, 900}) items.push_back({.name = springHint, .position = {x, -300}});
+    open(flatRoad(3, items));
+    const auto hints = [&] {
+        std::vector<Vec2> shown;
+        for (const Shape* hint : images(springHint)) shown.push_back(hint->contentBounds().center());
+        return shown;
+    };
+    const std::vector<Vec2> places = hints();
+    ASSERT_EQ(places.size(), 2);
+
+    place(spring, places[0] + Vec2{30, 20});
+    EXPECT_THAT(hints(), testing::ElementsAre(places[1])) << "a drop a little off fills the place";
+    place(spring, places[0] - Vec2{200, 0});
+    EXPECT_THAT(hints(), testing::ElementsAre(places[1])) << "a second one beside the first leaves it filled";
+    place(spring, places[1]);
+    EXPECT_THAT(hints(), testing::IsEmpty());
+
+    push(mirror);
+    EXPECT_THAT(hints(), testing::ElementsAre(places[1])) << "it faces the other way";
+    push(trash);
+    tap(places[0] + Vec2{30, 20});
+    push(trash);
+    EXPECT_THAT(hints(), testing::ElementsAre(places[0], places[1])) << "the one beside it is too far off";
 }
 
 }  // namespace

@@ -151,5 +151,24 @@ TEST(Screens, TheSafeAreaIsSymmetricAndReachesPastTheCanvas) {
     EXPECT_FALSE(PlatformTests(android, {320, 600}).isTablet());
 }
 
+TEST(Screens, ATabletIsWiderAndTallerThanAPhone) {
+    for (const auto& [inches, tablet] : std::initializer_list<std::pair<Size, bool>>{
+             {{3.3, 5.5}, true}, {{4.6, 7.1}, true}, {{20, 11.25}, true}, {{3.25, 8}, false}, {{4, 5.4}, false}}) {
+        EXPECT_EQ(isTabletSized(inches), tablet) << inches.width << " x " << inches.height;
+    }
+
+    // On Linux the display's own size counts, whatever the window's; a display that gives none is no tablet.
+    const PixelSize window{600, 800};
+    for (const auto& [platform, display, tablet] :
+         std::initializer_list<std::tuple<Platform, std::optional<Size>, bool>>{
+             {Platform::Linux, Size{14.2, 8}, true},
+             {Platform::Linux, Size{2.5, 5}, false},
+             {Platform::Linux, std::nullopt, false},
+             {Platform::MacOs, Size{14.2, 8}, false}}) {
+        const Device device{.platform = platform, .approximateDpi = 400, .displayInches = display};
+        EXPECT_EQ(PlatformTests(device, window).isTablet(), tablet) << device.platformName();
+    }
+}
+
 }  // namespace
 }  // namespace tw::test

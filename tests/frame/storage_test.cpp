@@ -24,13 +24,14 @@ protected:
     const DataStore& data = app.data;
 };
 
-// Whichever step fails, the old value stays, nothing is left beside it, and the child hears of it once a save.
-TEST_F(Storage, AFailedSaveSaysSoOnceAndKeepsTheOldValue) {
+// Whichever step fails, the old value stays, nothing is left beside it, and the child hears of it.
+TEST_F(Storage, AFailedSaveSaysSoAndKeepsTheOldValue) {
     ASSERT_TRUE(data.save("count", 7));
     for (const auto change : {Files::Change::Write, Files::Change::Rename}) {
         refuse(change);
         EXPECT_FALSE(data.save("count", 1234));  // cut short, that would still be a number
         EXPECT_FALSE(DataManager(data).save("count", 1234));
+        step();
     }
     engine.files.setChangeGuard({});
     EXPECT_FALSE(data.save("count", false));
@@ -38,8 +39,37 @@ TEST_F(Storage, AFailedSaveSaysSoOnceAndKeepsTheOldValue) {
     EXPECT_EQ(data.read("count"), "7");
     EXPECT_THAT(*engine.files.list({"", Directory::Documents}),
                 Each(Not(HasSubstr(std::string(Files::temporarySuffix)))));
-    ASSERT_EQ(engine.desktop.alerts().size(), 2);
-    EXPECT_EQ(engine.desktop.alerts()[1].message, "Not enough storage.");
+    ASSERT_EQ(engine.desktop.alerts().size(), 1);
+    EXPECT_EQ(engine.desktop.alerts()[0].title, "!!");
+    EXPECT_EQ(engine.desktop.alerts()[0].message, "Not enough storage.");
+    EXPECT_THAT(engine.desktop.alerts()[0].buttons, ElementsAre("Ok"));
+}
+
+// One alert at a time, and none for a value that the child has heard of already, until a write of it has worked.
+TEST_F(Storage, AFullDiskIsToldOnceForEachValueUntilItsWriteWorks) {
+    const auto alertsAfter = [&](const std::function<void()>& saves) {
+        const size_t before = engine.desktop.alerts().size();
+        saves();
+        step();  // which answers the alert
+        return engine.desktop.alerts().size() - before;
+    };
+    refuse(Files::Change::Write);
+    EXPECT_EQ(alertsAfter([&] {
+                  for (int i = 0; i < 3; ++i) data.save("count", i + 1);
+                  data.save("level", 2);
+                  data.showStorageAlert();
+              }),
+              1u);
+    EXPECT_EQ(alertsAfter([&] { data.save("count", 4), data.save("level", 3), data.load("lock", Json(1)); }), 1u);
+    EXPECT_EQ(alertsAfter([&] { data.save("count", 5), data.save("lock", 1); }), 0u);
+    EXPECT_EQ(alertsAfter([&] { data.showStorageAlert(); }), 1u);
+
+    engine.files.setChangeGuard({});
+    ASSERT_TRUE(data.save("count", 6));
+    refuse(Files::Change::Write);
+    EXPECT_EQ(alertsAfter([&] { data.save("level", 4); }), 0u);
+    EXPECT_EQ(alertsAfter([&] { data.save("count", 7); }), 1u);
+    EXPECT_EQ(data.read("count"), "6");
 }
 
 TEST_F(Storage, ASaveThatCannotMakeItsFileShowsAnAlert) {

@@ -78,6 +78,39 @@ TEST_F(Client, KeepsItsHeadersFromAnotherHost) {
     EXPECT_EQ(takeTip(), "Network Error: wrong key");
 }
 
+// So that another name for the machine, or another of its addresses, reaches the files with the key too.
+TEST_F(Client, TheStandInNamesItsFilesAtTheHostThatWasAsked) {
+    const std::string listening = server.url() + "files";
+    const std::string port =
+        listening.substr(listening.rfind(':') + 1, listening.rfind('/') - listening.rfind(':') - 1);
+    const std::pair<std::string, std::string> cases[]{
+        {"localhost:" + port, "http://localhost:" + port + "/files"},
+        {"LocalHost", "http://LocalHost/files"},
+        {"[::1]:" + port, "http://[::1]:" + port + "/files"},
+        {"evil.example/x?", listening},
+        {"user@evil.example", listening},
+        {"evil.example:80:80", listening},
+        {"evil.example:", listening},
+        {"evil.example:123456", listening},
+        {"\"evil\"", listening},
+        {"a b", listening},
+        {"[::1", listening},
+        {"[::1]x", listening},
+        {"[zz]", listening},
+        {"", listening},
+        {std::string(254, 'a'), listening},
+    };
+    for (const auto& [host, thumbUrl] : cases) {
+        HttpRequest request = serverRequest(app, HttpMethod::Get, app.config.network.newest);
+        request.headers["Host"] = host;
+        std::string named;
+        engine.http.send(request,
+                         [&](const auto& answer) { named = Json::parse(answer->body).value("thumb_url", ""); });
+        settle();
+        EXPECT_EQ(named, thumbUrl) << host;
+    }
+}
+
 TEST_F(Client, EncodesTheId) {
     client.peekJson({car::ServerId(Json("a&id=1 #/"))}, {});
     settle();

@@ -54,6 +54,21 @@ TEST_F(Upload, ARefusedOneLeavesTheEntryAlone) {
     EXPECT_FALSE(lastIsUploaded());
 }
 
+// The car and the key are for the game's server alone, wherever that sends them on.
+TEST_F(Upload, IsNeverPostedAgainToAnotherHost) {
+    save("mine");
+    StandIn elsewhere("127.0.0.2");
+    for (const int status : {307, 308, 302}) {
+        server.misbehave("upload", [&](const auto&, auto& response) {
+            response.set_redirect(elsewhere.url() + "api/vuri_vazar_u1/upload", status);
+        });
+        EXPECT_EQ(upload(client, "mine"), "blocked") << status;
+        EXPECT_EQ(takeTip(), "Network Unavailable: redirected away") << status;
+    }
+    EXPECT_THAT(elsewhere.takeRequests(), IsEmpty());
+    EXPECT_FALSE(lastIsUploaded());
+}
+
 TEST_F(Upload, AFailedOrCancelledCompressionPostsNothing) {
     save("pictureless", {{"data.json", "{}"}});
     EXPECT_EQ(upload(client, "pictureless"), "blocked");

@@ -1,5 +1,7 @@
 #include "share_server/share_server.h"
 
+#include <algorithm>
+#include <cctype>
 #include <span>
 
 #include <httplib.h>
@@ -30,6 +32,37 @@ void refuse(httplib::Response& response, Refusal refusal, const std::string& rea
     response.set_content(reason, "text/plain");
 }
 
+bool isHostCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.';
+}
+
+bool isAddressCharacter(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.';
+}
+
+/// A name or IPv4 address, or an IPv6 address in brackets, then perhaps a port: nothing that could reach past the
+/// authority of an address.
+bool isHostAndPort(std::string_view text) {
+    constexpr size_t longestName = 253;
+    size_t end = 0;
+    if (text.starts_with('[')) {
+        end = text.find(']');
+        if (end == std::string_view::npos || end < 3 ||
+            !std::ranges::all_of(text.substr(1, end - 1), isAddressCharacter)) {
+            return false;
+        }
+        ++end;
+    } else {
+        end = std::min(text.find(':'), text.size());
+        if (end == 0 || end > longestName || !std::ranges::all_of(text.substr(0, end), isHostCharacter)) return false;
+    }
+    const std::string_view port = text.substr(end);
+    if (port.empty()) return true;
+    constexpr size_t mostDigits = 5;
+    return port.size() >= 2 && port.size() <= mostDigits + 1 && port[0] == ':' &&
+           std::ranges::all_of(port.substr(1), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
 std::string contentTypeOf(std::string_view name) {
     if (name.ends_with(".png")) return "image/png";
     if (name.ends_with(".zip")) return "application/zip";
@@ -55,6 +88,11 @@ std::string ShareServer::url() const {
     return fmt::format("http://{}:{}/", options_.host, port_);
 }
 
+std::string ShareServer::urlFor(const Request& request) const {
+    const std::string host = request.get_header_value("Host");
+    return isHostAndPort(host) ? fmt::format("http://{}/", host) : url();
+}
+
 void ShareServer::addRoutes() {
     using Handled = httplib::Server::HandlerResponse;
     http_->set_pre_routing_handler([this](const Request& request, Response& response) {
@@ -62,11 +100,12 @@ void ShareServer::addRoutes() {
     });
 
     http_->Get(endpoint("test"), [](const Request&, Response& response) { succeed(response); });
-    http_->Get(endpoint("newest"), [this](const Request&, Response& response) { sendList(store_.cars(), response); });
-    http_->Get(endpoint("best"), [this](const Request&, Response& response) {
+    http_->Get(endpoint("newest"),
+               [this](const Request& request, Response& response) { sendList(request, store_.cars(), response); });
+    http_->Get(endpoint("best"), [this](const Request& request, Response& response) {
         std::vector cars = store_.cars();
         std::ranges::stable_sort(cars, std::greater(), &CarStore::Car::downloads);
-        sendList(cars, response);
+        sendList(request, cars, response);
     });
     http_->Get(endpoint("json_file"), std::bind_front(&ShareServer::sendDocument, this));
     http_->Get(R"(/files/(\d{1,9})/([^/]{1,100}))", std::bind_front(&ShareServer::sendFile, this));
@@ -104,12 +143,12 @@ bool ShareServer::screen(const Request& request, Response& response) const {
     return true;
 }
 
-void ShareServer::sendList(const std::vector<CarStore::Car>& cars, Response& response) const {
+void ShareServer::sendList(const Request& request, const std::vector<CarStore::Car>& cars, Response& response) const {
     Json items = Json::array();
     for (const CarStore::Car& car : std::span(cars).first(std::min(cars.size(), longestList))) {
         items.push_back({{"id", car.id}, {"tb", fmt::format("{}/thumb.png", car.id)}, {"dn", car.downloads}});
     }
-    succeed(response, encodeJson({{"thumb_url", url() + "files"}, {"items", items}}));
+    succeed(response, encodeJson({{"thumb_url", urlFor(request) + "files"}, {"items", items}}));
 }
 
 void ShareServer::sendDocument(const Request& request, Response& response) {

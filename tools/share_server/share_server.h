@@ -44,6 +44,9 @@ public:
 
     /// Ends in "/".
     std::string url() const;
+    /// The same, by the name and port that the request was sent to, so that the game sends its key to the files as
+    /// well: the request's Host where it is a plain host and port, else `url`.
+    std::string urlFor(const Request& request) const;
 
 private:
     void addRoutes();
@@ -51,7 +54,7 @@ private:
 
     /// Whether the request has been answered already.
     bool screen(const Request& request, Response& response) const;
-    void sendList(const std::vector<CarStore::Car>& cars, Response& response) const;
+    void sendList(const Request& request, const std::vector<CarStore::Car>& cars, Response& response) const;
     void sendDocument(const Request& request, Response& response);
     void sendFile(const Request& request, Response& response) const;
     void takeUpload(const Request& request, Response& response);

@@ -9,7 +9,7 @@ from art.kit.look import bead_eye, flat
 from art.kit.palette import WHITE
 from art.kit.shapes import circle, ellipse, line, path, polygon, rect, star
 from art.kit.svg import centred, clip, fill, flip, gradient, join, move, picture, place, stroke
-from art.road.sprites.sprite import GRID, LANDSCAPE, Body, Layer, Sprite, corners, shifted
+from art.road.sprites.sprite import GRID, LANDSCAPE, NO_BODY, Body, Layer, Sprite, corners, shifted
 
 STEP = 100  # every length of ground is a multiple of this
 CRUST = 200  # how far a piece's picture reaches below its lowest road; plain earth goes on from there
@@ -19,6 +19,7 @@ TAIL, TAIL_DIP = 40, 1
 BEVEL_RUN, BEVEL_DEPTH = 90, 60
 ROAD_DEPTH, GRASS_DEPTH = 44, 92
 RIVER_DEPTH = 450
+FAR_RUN = 1600  # of a piece of the road beyond where any car goes
 
 
 @dataclass(frozen=True)
@@ -128,6 +129,13 @@ def _piece(name, run, rise=0, tails=(True, True), trim=None, land=MEADOW, cut=No
 def stretch(run, rise, land=MEADOW):
     name = f"kuai-{'up' if rise > 0 else 'down'}-{run}-{abs(rise)}" if rise else f"kuai-flat-{run}"
     return _piece(name, run, rise, land=land)
+
+
+@functools.cache
+def far_road(land=MEADOW):
+    """Level road beyond the ends of a level, where no car goes, so that the world fills a wide screen. It has no body,
+    so that it leaves the physics of the level as it was."""
+    return replace(stretch(FAR_RUN, 0, land), name=land.named(f"prop-far-road-{FAR_RUN}"), body=NO_BODY)
 
 
 @functools.cache

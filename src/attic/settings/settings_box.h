@@ -25,11 +25,16 @@ public:
     virtual ~SettingsBox() = default;
 
     virtual std::optional<Value> get(const std::string& key) const = 0;
-    /// A `guarded` value is covered by the integrity control.
-    virtual void set(const std::string& key, Value value, bool guarded) = 0;
+    /// Refuses, and keeps what it held, where the key or the value would not read back as it is: a number that is not
+    /// finite, or text that is not UTF-8. `guarded` is kept with the value; under integrity control every value is
+    /// signed, guarded or not.
+    virtual Status set(const std::string& key, Value value, bool guarded) = 0;
     virtual Status save() = 0;
-    /// From now on the guarded values are signed with `digest` and `key`, and those that were read are checked.
+    /// From now on the values are signed with `digest` and `key`, and those that were read are checked.
     virtual void enableIntegrityControl(Digest digest, const std::string& key) = 0;
+    /// While what stood on the disk was rejected but could not be kept aside: the box holds its defaults, and `save`
+    /// fails and writes nothing rather than lose the only copy.
+    virtual bool leavesItsFile() const = 0;
 };
 
 /// Where boxes are kept.
@@ -42,10 +47,13 @@ public:
 };
 
 /// Keeps each box as one small file in the documents directory, the box's name with ".settings", replaced whole on
-/// every save: {"values": {...}, "guarded": [keys], "digest": "..."}. The digest covers the guarded keys and their
-/// values. A file that does not read, or under integrity control has values but no matching digest, is copied aside
-/// first, as the name with ".rejected-1" (or the next free number), and the box opens empty, so that its defaults
-/// come back. Nothing that stood on the disk is lost, and nothing untrusted is believed.
+/// every save: {"values": {...}, "guarded": [keys], "version": 2, "digest": "..."}. The digest covers all but itself.
+/// A file that does not read, or under integrity control has values but no matching digest, is copied aside first,
+/// as the name with ".rejected-N" (N one more than the highest there), and the box opens empty, so that its defaults
+/// come back; of those copies the three newest stay, and the same bytes are kept once. Where the copy cannot be made,
+/// the file stays as it is. Nothing that stood on the disk is lost but to newer rejects, and nothing unsigned is
+/// believed. A file of the older form, without a version, signed only its guarded values: they are believed, and the
+/// others are dropped, once the file is kept aside.
 class DocumentSettings : public SettingsLibrary {
 public:
     explicit DocumentSettings(App& app) : app_(app) {}
@@ -61,7 +69,7 @@ private:
 using OpenedBox = Result<std::unique_ptr<SettingsBox>>;
 
 /// Opens a box, switches on its integrity control with SHA-512 and `securityKey`, gives it the defaults that it lacks,
-/// and saves it. Fails when opening or saving does.
+/// and saves it. Fails when opening, a default or saving does, but for a box that leaves its rejected file as it is.
 OpenedBox createSetting(SettingsLibrary& library, const SettingsBox::Values& defaults, const std::string& settingName,
                         const std::string& securityKey);
 

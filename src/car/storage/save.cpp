@@ -79,7 +79,14 @@ Result<std::string> commit(App& app, const Draft& draft) {
     const SavedEntry entry{.name = newCarId(app.engine)};
 
     Status outcome = writeFolder(app.engine.files, CarFolder::saved(entry.name), draft);
-    if (outcome) outcome = draft.replaces ? list.replace(*draft.replaces, entry) : list.add(entry);
+    if (outcome && draft.replaces) {
+        const Retirement retired = list.replace(*draft.replaces, entry);
+        outcome = retired.listed;
+        // The new car is saved all the same: the old one stays on the disk, unlisted.
+        if (outcome) app.data.reportWrite(storedFiles::deletedCars, retired.marked);
+    } else if (outcome) {
+        outcome = list.add(entry);
+    }
     if (outcome) return entry.name;
 
     list.discardUnlisted(entry.name);

@@ -1,12 +1,13 @@
 #include "car/storage/saved_cars.h"
 
 #include <charconv>
-#include <map>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "car/document/car_document.h"
 #include "car/storage/car_folder.h"
+#include "car/storage/salvage.h"
 #include "frame/storage/data_store.h"
 #include "runtime/base/console.h"
 
@@ -15,26 +16,32 @@ namespace tw::car {
 namespace {
 
 using Items = Json::array_t;
+using Names = std::set<std::string, std::less<>>;
 
-/// Makes a list anew from what a damaged copy of it still holds.
-using Rebuild = std::function<Items(std::string_view damaged)>;
+/// How a list that does not hold what it should is made anew.
+struct Repair {
+    /// Whether a list that decodes holds what it should.
+    std::function<bool(const Json& stored)> holds;
+    /// Makes the list anew from the text of a damaged one.
+    std::function<Items(std::string_view damaged)> rebuild;
+};
 
 /// A file that holds one JSON list.
 class StoredList {
 public:
-    StoredList(const Files& files, std::string_view name, Rebuild rebuild = {})
-        : files_(files), file_(name, Directory::Documents), rebuild_(std::move(rebuild)) {}
+    StoredList(const Files& files, std::string_view name, std::optional<Repair> repair = {})
+        : files_(files), file_(name, Directory::Documents), repair_(std::move(repair)) {}
 
-    /// No items when the file cannot be had, for whatever reason. A damaged list with a way to rebuild it is
+    /// No items when the file cannot be had, for whatever reason. A damaged list with a way to repair it is
     /// repaired on the disk, so that every reader sees the same list.
     Items items() const {
         if (!files_.exists(file_)) std::ignore = write({});
         const auto text = files_.read(file_);
         if (!text) return {};
-        if (auto items = decode(*text)) return std::move(*items);
-        if (!rebuild_) return {};
+        if (auto items = sound(*text)) return std::move(*items);
+        if (!repair_) return {};
         if (auto items = repaired(*text)) return std::move(*items);
-        return rebuild_(*text);
+        return repair_->rebuild(*text);
     }
 
     /// Never writes over what it could not read or keep.
@@ -46,9 +53,12 @@ public:
     }
 
 private:
-    static std::optional<Items> decode(std::string_view text) {
+    /// The items of a list that holds what it should. Without a repair, an empty record stands for an empty list.
+    std::optional<Items> sound(std::string_view text) const {
         const auto stored = parseJson(text);
-        if (!stored || !asList(*stored)) return std::nullopt;
+        if (!stored) return std::nullopt;
+        if (repair_) return repair_->holds(*stored) ? std::optional(stored->get<Items>()) : std::nullopt;
+        if (!asList(*stored)) return std::nullopt;
         return stored->is_array() ? stored->get<Items>() : Items{};
     }
 
@@ -56,14 +66,14 @@ private:
         if (!files_.exists(file_)) return Items{};
         const auto text = files_.read(file_);
         if (!text) return text.error();
-        if (auto items = decode(*text)) return std::move(*items);
+        if (auto items = sound(*text)) return std::move(*items);
         if (const Status kept = keepAside(*text); !kept) return kept.error();
-        return rebuild_ ? rebuild_(*text) : Items{};
+        return repair_ ? repair_->rebuild(*text) : Items{};
     }
 
     Result<Items> repaired(std::string_view damaged) const {
         if (const Status kept = keepAside(damaged); !kept) return kept.error();
-        Items items = rebuild_(damaged);
+        Items items = repair_->rebuild(damaged);
         if (const Status written = write(items); !written) return written.error();
         return items;
     }
@@ -74,7 +84,7 @@ private:
             // A repair that could not be written is tried again at the next reading, with the same damage.
             if (const auto kept = files_.read(aside); kept && *kept == text) return {};
             if (files_.exists(aside)) continue;
-            printLine("{} does not decode: keeping it as {}", file_.name, aside.name);
+            printLine("{} is damaged: keeping it as {}", file_.name, aside.name);
             return files_.replace(aside, text);
         }
     }
@@ -83,7 +93,7 @@ private:
 
     const Files& files_;
     FilePath file_;
-    Rebuild rebuild_;
+    std::optional<Repair> repair_;
 };
 
 StoredList deleteList(const Files& files) {
@@ -109,6 +119,12 @@ Json toJson(const SavedEntry& entry) {
     return stored;
 }
 
+/// The entry of a car that no list speaks of. Only a download is named without the time of its saving, and a
+/// download counts as uploaded.
+Json entryFor(const std::string& name) {
+    return toJson({.name = name, .uploaded = !isLocalCarId(name)});
+}
+
 std::vector<std::string> retiredNames(const Files& files) {
     std::vector<std::string> names;
     for (const Json& name : deleteList(files).items()) {
@@ -117,18 +133,40 @@ std::vector<std::string> retiredNames(const Files& files) {
     return names;
 }
 
-/// The entries that can still be read out of a damaged list, by name. Each entry is a record of plain values, so
-/// every "{" up to the next "}" is tried on its own.
-std::map<std::string, Json> salvageEntries(std::string_view damaged) {
-    std::map<std::string, Json> found;
-    for (size_t open = damaged.find('{'); open != std::string_view::npos; open = damaged.find('{', open + 1)) {
-        const size_t close = damaged.find('}', open);
-        if (close == std::string_view::npos) break;
-        const auto entry = parseJson(damaged.substr(open, close - open + 1));
-        if (!entry || !parseEntry(*entry)) continue;
-        found.try_emplace(*textAt(*entry, "name"), *entry);
+/// The folders under "data/" that may hold a car, less those that wait to be removed.
+Names carFolders(const Files& files) {
+    const auto retired = retiredNames(files);
+    Names folders;
+    for (std::string& name : files.list(savedCarsFolder()).valueOr({})) {
+        if (isPlainName(name) && std::ranges::find(retired, name) == retired.end()) folders.insert(std::move(name));
     }
-    return found;
+    return folders;
+}
+
+bool holdsACar(const Files& files, std::string_view name) {
+    return static_cast<bool>(readCarDocument(files, CarFolder::saved(name).document()));
+}
+
+/// A list of entries, none of which names a missing folder while a car's folder stands unlisted: such an entry is
+/// most likely that car's, with a damaged name.
+bool namesItsCars(const Files& files, const Json& stored) {
+    if (!stored.is_array()) return false;
+    Names listed;
+    for (const Json& item : stored) {
+        auto entry = parseEntry(item);
+        if (!entry) return false;
+        listed.insert(std::move(entry->name));
+    }
+    const auto folders = files.list(savedCarsFolder());
+    if (!folders || std::ranges::includes(Names(folders->begin(), folders->end()), listed)) return true;
+    return std::ranges::none_of(
+        carFolders(files), [&](const std::string& name) { return !listed.contains(name) && holdsACar(files, name); });
+}
+
+/// The records that a damaged list still holds, in its order.
+std::vector<Json> readableRecords(std::string_view damaged) {
+    if (auto stored = parseJson(damaged); stored && stored->is_array()) return stored->get<std::vector<Json>>();
+    return salvageRecords(damaged).records;
 }
 
 /// Sorts the cars by when they were saved: by the second that a car saved here carries in its name, or else by its
@@ -140,41 +178,48 @@ struct SavedTime {
     friend auto operator<=>(const SavedTime&, const SavedTime&) = default;
 };
 
-SavedTime savedTime(const Files& files, const CarFolder& folder, std::string_view name) {
+SavedTime savedTime(const Files& files, std::string_view name) {
     constexpr int64_t perSecond = 1'000'000'000;
-    const int64_t changed = files.modifiedTime(folder.document()).value_or(0);
+    const int64_t changed = files.modifiedTime(CarFolder::saved(name).document()).value_or(0);
     int64_t seconds = changed / perSecond;
     if (isLocalCarId(name)) std::from_chars(name.data(), name.data() + name.size(), seconds);
     return {seconds, changed};
 }
 
-/// Every car folder whose document can be read, oldest first, with what the damaged list still says of it. The
+/// The entries that the damaged list still gives for folders that are there, in its order and as they stand, and
+/// every other folder that holds a car, each placed before the first of those entries that was saved after it. The
 /// cars that wait to be removed stay retired.
 Items rebuildCarList(const Files& files, std::string_view damaged) {
-    const auto salvaged = salvageEntries(damaged);
-    const auto retired = retiredNames(files);
-    std::vector<std::pair<SavedTime, std::string>> found;
-    for (const std::string& name : files.list(savedCarsFolder()).valueOr({})) {
-        if (!isPlainName(name) || std::ranges::count(retired, name) > 0) continue;
-        const CarFolder folder = CarFolder::saved(name);
-        if (!readCarDocument(files, folder.document())) continue;
-        found.emplace_back(savedTime(files, folder, name), name);
+    const Names folders = carFolders(files);
+    std::vector<std::pair<SavedTime, Json>> kept;
+    Names named;
+    for (Json& record : readableRecords(damaged)) {
+        const auto entry = parseEntry(record);
+        if (!entry || !folders.contains(entry->name) || !named.insert(entry->name).second) continue;
+        kept.emplace_back(savedTime(files, entry->name), std::move(record));
     }
-    std::ranges::sort(found);
+    std::vector<std::pair<SavedTime, std::string>> others;
+    for (const std::string& name : folders) {
+        if (!named.contains(name) && holdsACar(files, name)) others.emplace_back(savedTime(files, name), name);
+    }
+    std::ranges::sort(others);
 
     Items items;
-    for (const auto& [time, name] : found) {
-        const auto entry = salvaged.find(name);
-        // Only a download is named without the time of its saving, and a download counts as uploaded.
-        items.push_back(entry != salvaged.end() ? entry->second
-                                                : toJson({.name = name, .uploaded = !isLocalCarId(name)}));
+    auto other = others.begin();
+    for (auto& [time, entry] : kept) {
+        for (; other != others.end() && other->first < time; ++other) items.push_back(entryFor(other->second));
+        items.push_back(std::move(entry));
     }
-    printLine("the list of cars was rebuilt from {} folders", items.size());
+    for (; other != others.end(); ++other) items.push_back(entryFor(other->second));
+    printLine("the list of cars was rebuilt: {} entries kept, {} cars placed by their time", kept.size(),
+              others.size());
     return items;
 }
 
 StoredList carList(const Files& files, std::string_view name) {
-    return {files, name, [&files](std::string_view damaged) { return rebuildCarList(files, damaged); }};
+    return {files, name,
+            Repair{.holds = [&files](const Json& stored) { return namesItsCars(files, stored); },
+                   .rebuild = [&files](std::string_view damaged) { return rebuildCarList(files, damaged); }}};
 }
 
 }  // namespace
@@ -202,20 +247,20 @@ Status SavedCars::add(const SavedEntry& entry) const {
     return carList(files_, listName_).change([&](Items& items) { items.push_back(toJson(entry)); });
 }
 
-Status SavedCars::replace(std::string_view oldName, const SavedEntry& entry) const {
-    const Status listed = carList(files_, listName_).change([&](Items& items) {
+Retirement SavedCars::replace(std::string_view oldName, const SavedEntry& entry) const {
+    Retirement done{.listed = carList(files_, listName_).change([&](Items& items) {
         std::erase_if(items, isNamed(oldName));
         items.push_back(toJson(entry));
-    });
-    if (listed && oldName != entry.name) markForRemoval(oldName);
-    return listed;
+    })};
+    if (done.listed && oldName != entry.name) done.marked = markForRemoval(oldName);
+    return done;
 }
 
-Status SavedCars::retire(std::string_view name) const {
-    const Status unlisted =
-        carList(files_, listName_).change([&](Items& items) { std::erase_if(items, isNamed(name)); });
-    if (unlisted) markForRemoval(name);
-    return unlisted;
+Retirement SavedCars::retire(std::string_view name) const {
+    Retirement done{.listed =
+                        carList(files_, listName_).change([&](Items& items) { std::erase_if(items, isNamed(name)); })};
+    if (done.listed) done.marked = markForRemoval(name);
+    return done;
 }
 
 Status SavedCars::markUploaded(std::string_view name) const {
@@ -230,34 +275,21 @@ Status SavedCars::moveToEnd(std::string_view name) const {
     });
 }
 
-void SavedCars::markForRemoval(std::string_view name) const {
-    if (!isPlainName(name)) return;
-    std::ignore = deleteList(files_).change([&](Items& names) { names.emplace_back(name); });
+Status SavedCars::markForRemoval(std::string_view name) const {
+    if (!isPlainName(name)) return {};
+    return deleteList(files_).change([&](Items& names) { names.emplace_back(name); });
 }
 
 void SavedCars::discardUnlisted(std::string_view name) const {
     removeUnlisted({std::string(name)});
 }
 
-void SavedCars::removeRetired() const {
+Status SavedCars::removeRetired() const {
     const auto names = retiredNames(files_);
-    if (names.empty()) return;
+    if (names.empty()) return {};
 
     const auto left = removeUnlisted(names);
-    std::ignore = deleteList(files_).change([&](Items& items) { items.assign(left.begin(), left.end()); });
-}
-
-void SavedCars::removeStrays() const {
-    const auto listed = entries();
-    const auto retired = retiredNames(files_);
-    for (const std::string& name : files_.list(savedCarsFolder()).valueOr({})) {
-        if (!isPlainName(name) || std::ranges::count(retired, name) > 0) continue;
-        if (std::ranges::any_of(listed, [&](const SavedEntry& entry) { return entry.name == name; })) continue;
-        const CarFolder folder = CarFolder::saved(name);
-        if (!files_.isFolder(folder.path) || readCarDocument(files_, folder.document())) continue;
-        printLine("removing the unfinished car folder {}", name);
-        std::ignore = files_.removeTree(folder.path);
-    }
+    return deleteList(files_).change([&](Items& items) { items.assign(left.begin(), left.end()); });
 }
 
 std::vector<std::string> SavedCars::removeUnlisted(const std::vector<std::string>& names) const {

@@ -34,12 +34,21 @@ struct SavedEntry {
     friend bool operator==(const SavedEntry&, const SavedEntry&) = default;
 };
 
+/// What a change that takes a car off the list did.
+struct Retirement {
+    Status listed;  ///< the list no longer names the car (and names the one that replaces it)
+    /// Whether "delete.data" now names it too, so that the next start removes its folder. When only this failed,
+    /// the folder stays behind unlisted, and no car is lost.
+    Status marked;
+};
+
 /// The only reader and writer of "saved.data", the list of the child's cars, and of "delete.data", the folders to
 /// remove at the next start. It keeps nothing in memory, so make one wherever it is needed.
 ///
 /// A change is one replacement of "saved.data": it happens whole or not at all. Whatever a change is not about stays
-/// as it was, unknown keys and unreadable entries included. A list that does not decode is kept aside under another
-/// name and made anew from the car folders, with what can still be read of it. It shows no alert.
+/// as it was, unknown keys included. A list that does not decode to a list of entries, or whose entry names no
+/// folder while a car's folder stands unlisted, is damaged: it is kept aside under another name and made anew from
+/// the car folders, with what can still be read of it. It shows no alert.
 class SavedCars {
 public:
     explicit SavedCars(const Files& files, std::string_view listName = storedFiles::savedCars)
@@ -52,10 +61,9 @@ public:
     /// Lists a car whose folder is complete.
     Status add(const SavedEntry& entry) const;
     /// The same, and retires the car that it is a new version of.
-    Status replace(std::string_view oldName, const SavedEntry& entry) const;
-    /// Takes a car off the list, and only then marks its folder for removal. Should that second write fail, the
-    /// folder stays behind unlisted, which is no failure.
-    Status retire(std::string_view name) const;
+    Retirement replace(std::string_view oldName, const SavedEntry& entry) const;
+    /// Takes a car off the list, and only then marks its folder for removal.
+    Retirement retire(std::string_view name) const;
 
     // Neither fails for a name that is not listed.
     Status markUploaded(std::string_view name) const;
@@ -63,14 +71,12 @@ public:
 
     /// Removes the folder of a car that could not be completed, unless the list names it.
     void discardUnlisted(std::string_view name) const;
-    /// For start-up: removes the folders of retired cars. A name that is listed, or is not plain, removes nothing.
-    void removeRetired() const;
-    /// For start-up: removes the car folders that neither list names and that hold no document that can be read,
-    /// which is what a save, download or delete cut short leaves.
-    void removeStrays() const;
+    /// For start-up: removes the folders of retired cars, and then what "delete.data" says of them. A name that is
+    /// listed, or is not plain, removes nothing. Answers whether "delete.data" could be written.
+    Status removeRetired() const;
 
 private:
-    void markForRemoval(std::string_view name) const;
+    Status markForRemoval(std::string_view name) const;
     /// Answers the names of the folders that would not go.
     std::vector<std::string> removeUnlisted(const std::vector<std::string>& names) const;
 

@@ -47,6 +47,7 @@ BuildManager::~BuildManager() {
 Status BuildManager::load() {
     const LevelDocument document = *loadWithFile(app_.engine.files, FilePath(levelFolder) / options_.level);
     view_ = group_->add<LevelView>(app_, document);
+    hints_.emplace(*view_);
     ctx_.camera = &view_->camera();
 
     initPhysics();
@@ -168,6 +169,7 @@ void BuildManager::build() {
     buttons_.showMode(BuildButtons::ModeButton::Go);
     applyZoom();
     view_->showBuildSite(outcome_ == Outcome::Finished);
+    hints_->update();
 
     pan_.emplace(app_.engine.input, *view_, *toolbar_);
     frame_ = app_.engine.enterFrame.add([this] { buildFrame(); });
@@ -219,6 +221,7 @@ void BuildManager::toggleZoom() {
 void BuildManager::buildFrame() {
     view_->clouds().drift();
     toolbar_->placer().update();
+    hints_->update();
 }
 
 void BuildManager::runFrame() {

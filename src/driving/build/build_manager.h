@@ -7,6 +7,7 @@
 #include "driving/build/background_pan.h"
 #include "driving/build/build_sound_manager.h"
 #include "driving/build/drive_touch.h"
+#include "driving/toolbar/place_hints.h"
 
 namespace tw::driving {
 
@@ -91,6 +92,7 @@ private:
     Handle<LevelView> view_;
     Handle<BuildToolbar> toolbar_;
     Handle<AlarmSwitch> alarmSwitch_;
+    std::optional<PlaceHints> hints_;
 
     Mode mode_ = Mode::Intro;
     Outcome outcome_ = Outcome::Open;

@@ -19,7 +19,7 @@ public:
 
     /// It stays hidden while there is no target.
     void setVisibility(bool visible) { setVisible(visible && tiedObj_); }
-    /// Moves to just above the target.
+    /// Moves to just above the target, and stays wholly on the screen.
     void follow();
 
 private:
@@ -27,6 +27,7 @@ private:
 
     BuildSoundManager& sndMgr_;
     IconRow& row_;
+    Bounds screen_;
     TransitionManager transMgr_;
     Handle<PlacedProp> tiedObj_;
 };

@@ -5,7 +5,11 @@
 
 namespace tw::inline frame {
 
-/// What kind of device the game runs on. Linux is none of these.
+/// Whether a screen of that size, in inches, is a tablet's and not a phone's.
+bool isTabletSized(Size inches);
+
+/// What kind of device the game runs on. Linux is none of these, but its screen is a tablet's unless it is as small as
+/// a phone's. Each is decided once, at start.
 class PlatformTests {
 public:
     PlatformTests(const Device& device, PixelSize pixels);

@@ -7,17 +7,37 @@
 namespace tw::inline frame {
 
 bool DataStore::save(std::string_view name, const Json& value, Directory directory) const {
-    const Saved saved = store({name, directory}, value);
-    if (saved == Saved::Failed) showStorageAlert();
+    const FilePath file(name, directory);
+    const Saved saved = store(file, value);
+    if (saved != Saved::Unstorable) note(file, saved == Saved::Yes);
     return saved == Saved::Yes;
 }
 
-void DataStore::showStorageAlert() const {
-    desktop_.showAlert({.title = "!!", .message = "Not enough storage.", .buttons = {"Ok"}});
+bool DataStore::saveQuietly(std::string_view name, const Json& value, Directory directory) const {
+    const FilePath file(name, directory);
+    const bool saved = store(file, value) == Saved::Yes;
+    if (saved) told_->unwritten.erase(file);
+    return saved;
 }
 
-bool DataStore::saveQuietly(std::string_view name, const Json& value, Directory directory) const {
-    return store({name, directory}, value) == Saved::Yes;
+void DataStore::reportWrite(std::string_view name, const Status& written, Directory directory) const {
+    note({name, directory}, static_cast<bool>(written));
+}
+
+void DataStore::note(const FilePath& file, bool written) const {
+    if (written) {
+        told_->unwritten.erase(file);
+    } else if (told_->unwritten.insert(file).second) {
+        showStorageAlert();
+    }
+}
+
+void DataStore::showStorageAlert() const {
+    if (std::exchange(told_->alertOpen, true)) return;
+    desktop_.showAlert(
+        {.title = "!!", .message = "Not enough storage.", .buttons = {"Ok"}, .onClose = [told = told_](int) {
+             told->alertOpen = false;
+         }});
 }
 
 DataStore::Saved DataStore::store(const FilePath& file, const Json& value) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,12 +28,17 @@ class DataStore {
 public:
     DataStore(const Files& files, Desktop& desktop, const Logger& log) : files_(files), desktop_(desktop), log_(log) {}
 
-    /// Whether the value now stands on the disk. If not, what stood there before still does, and the child is shown
-    /// an alert, whichever step failed. Null and false cannot be saved, which needs no alert.
+    /// Whether the value now stands on the disk. If not, what stood there before still does, and the child is told
+    /// as `reportWrite` tells, whichever step failed. Null and false cannot be saved, which needs no alert.
     bool save(std::string_view name, const Json& value, Directory directory = Directory::Documents) const;
     /// The same without the alert.
     bool saveQuietly(std::string_view name, const Json& value, Directory directory = Directory::Documents) const;
-    /// Tells the child that there is no room, for whoever writes files of their own.
+    /// For a value that its owner writes by other means. A failed write shows the storage alert, unless the child
+    /// has heard of that value already and no write of it has worked since: a full disk fails the same writes
+    /// again and again.
+    void reportWrite(std::string_view name, const Status& written, Directory directory = Directory::Documents) const;
+    /// Tells the child that there is no room, for whoever writes files of their own. One alert at a time: none
+    /// while another is open.
     void showStorageAlert() const;
 
     /// A missing file is made with `initial`. One that is no JSON, or of another type, gives `initial` and stays.
@@ -59,11 +66,19 @@ public:
 private:
     enum class Saved { Yes, Unstorable, Failed };
 
+    /// What the child has heard. The open alert shares it, and may outlive the store.
+    struct Told {
+        bool alertOpen = false;
+        std::set<FilePath> unwritten;  ///< values whose last write failed, which the child was told of
+    };
+
     Saved store(const FilePath& file, const Json& value) const;
+    void note(const FilePath& file, bool written) const;
 
     const Files& files_;
     Desktop& desktop_;
     const Logger& log_;
+    std::shared_ptr<Told> told_ = std::make_shared<Told>();
 };
 
 }  // namespace tw::inline frame

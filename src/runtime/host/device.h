@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/base/geometry.h"
+
 namespace tw::inline runtime {
 
 enum class Platform { Linux, Android, Ios, MacOs, Win32, TvOs };
@@ -24,7 +26,8 @@ struct Device {
     std::string appVersion;
     bool isSimulator = false;  ///< the development environment
     double approximateDpi = 96;
-    Insets safeInsets;  ///< content units
+    std::optional<Size> displayInches;  ///< of the whole display, where it reports its size
+    Insets safeInsets;                  ///< content units
 
     /// This machine, reporting itself as `platform`.
     static Device describe(Platform platform, bool isSimulator);

@@ -148,6 +148,15 @@ std::optional<double> Window::dotsPerInch() const {
     return diagonal;
 }
 
+std::optional<Size> Window::displayInches() const {
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    SDL_DisplayMode mode{};
+    const std::optional<double> dpi = dotsPerInch();
+    if (!dpi || *dpi <= 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0 || mode.w <= 0 || mode.h <= 0)
+        return std::nullopt;
+    return Size{mode.w / *dpi, mode.h / *dpi};
+}
+
 void Window::present() {
     // With nothing to swap, nothing else would make the driver draw what it has queued.
     headless_ ? glFinish() : SDL_GL_SwapWindow(window_);

@@ -37,6 +37,8 @@ public:
     /// The size in the units of mouse events, which are larger than pixels on a high-density display.
     Size pointSize() const;
     std::optional<double> dotsPerInch() const;
+    /// Of the display that the window is on: its pixels over its dots per inch.
+    std::optional<Size> displayInches() const;
 
     /// Shows what was drawn.
     void present();

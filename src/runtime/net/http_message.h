@@ -26,7 +26,7 @@ struct HttpRequest {
     std::string url;
     /// Dropped at a redirect to another scheme, host or port.
     HttpHeaders headers;
-    /// Sent by `Post` only.
+    /// Sent by `Post` only. A post that is redirected to another scheme, host or port fails there.
     std::string body;
     /// Real time for the whole exchange, redirects included.
     Milliseconds timeout = 30s;

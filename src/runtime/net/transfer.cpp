@@ -202,11 +202,15 @@ void Transfer::onExchangeEnded(int curlCode) {
 // Left to itself, libcurl would carry our headers to any host.
 void Transfer::redirect(std::string url) {
     if (++redirects_ > maxRedirects) return settle(failure("too many redirects"));
+    const bool sameOrigin = originOf(url) == originOf(request_.url);
+    // A 307 would carry the body there, and whatever a GET there found would stand for the answer to the post.
+    if (request_.method == HttpMethod::Post && !sameOrigin) return settle(failure("redirected away"));
     disconnect();
-    if (originOf(url) != originOf(request_.url)) request_.headers.clear();
+    if (!sameOrigin) request_.headers.clear();
     if (request_.method == HttpMethod::Post && !redirectKeepsMethod(response_.status)) {
         request_.method = HttpMethod::Get;
         request_.headers.erase("Content-Type");
+        request_.body.clear();
     }
     request_.url = std::move(url);
     connect();

@@ -77,16 +77,27 @@ TEST_F(Gallery, EmptyingTheLastPageTurnsBackAndTheLastCarLeadsHome) {
     EXPECT_THAT(listed(), IsEmpty());
 }
 
-TEST_F(Gallery, ADeleteThatCannotBeStoredKeepsTheCar) {
-    saveCars({"a"});
-    ASSERT_TRUE(play(std::string(open) + deleteMode));
-    engine().files.setChangeGuard([](Files::Change, const FilePath& file) -> Status {
-        return file.name.starts_with("saved.data") ? failure("full") : Status();
-    });
-    ASSERT_TRUE(play("tap @ui2-delete-1\nwait 500"));
-    EXPECT_THAT(cards(), ElementsAre("a"));
-    EXPECT_THAT(retired(), IsEmpty());
-    EXPECT_EQ(engine().desktop.alerts().size(), 1u);
+// Where the list cannot be written the car stays; where only "delete.data" cannot, it goes from the list and its
+// folder stays on the disk. The child hears of both.
+TEST_F(Gallery, ADeleteThatCannotBeStoredIsTold) {
+    for (const std::string list : {"saved.data", "delete.data"}) {
+        SCOPED_TRACE(list);
+        restart();
+        ASSERT_TRUE(engine().files.removeTree({"data", Directory::Documents}));
+        store("saved.data", "[]");
+        store("delete.data", "[]");
+        saveCars({"a", "b"});
+        ASSERT_TRUE(play(std::string(open) + deleteMode));
+        engine().files.setChangeGuard([list](Files::Change, const FilePath& file) -> Status {
+            return file.name.starts_with(list) ? failure("full") : Status();
+        });
+        ASSERT_TRUE(play("tap @ui2-delete-1\nwait 500"));
+        engine().files.setChangeGuard({});
+        EXPECT_EQ(listed().size(), list == "saved.data" ? 2u : 1u);
+        EXPECT_THAT(retired(), IsEmpty());
+        EXPECT_THAT(*engine().files.list({"data", Directory::Documents}), ElementsAre("a", "b"));
+        EXPECT_EQ(engine().desktop.alerts().size(), 1u);
+    }
 }
 
 TEST_F(Gallery, APhoneSavesAPhotoOfTheCar) {

@@ -200,6 +200,19 @@ TEST_F(OnlineGallery, PicturesFromAnotherHostAreFetchedWithoutTheCommonHeaders) 
     for (const auto& request : asked) EXPECT_TRUE(request.has_header("x-zivu-key")) << request.path;
 }
 
+TEST_F(OnlineGallery, AServerReachedByAnotherNameShowsItsPictures) {
+    server.publish(1, sampleCar());
+    std::string byName = server.url();
+    byName.replace(byName.find("127.0.0.1"), 9, "localhost");
+    options.game.server = byName;
+    enter();
+    EXPECT_THAT(thumbs(), ElementsAre("1/thumb.png"));
+    EXPECT_FALSE(shows("Network"));
+    const auto asked = server.takeRequests();
+    ASSERT_THAT(asked, Not(IsEmpty()));
+    for (const auto& request : asked) EXPECT_TRUE(request.has_header("x-zivu-key")) << request.path;
+}
+
 TEST_F(OnlineGallery, AFingerHeldOnATabCannotStrandATransfer) {
     server.publish(1, sampleCar());
     enter();

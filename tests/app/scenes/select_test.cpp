@@ -23,6 +23,19 @@ TEST_F(CourseSelect, TheFreeBuildIsLockedUntilACourseHasBeenTried) {
     EXPECT_NEAR(course.width, app().images.sizeOf(image("/scene/gallery/gallery_base.png")).width - 150, 1e-6);
 }
 
+// The count of course builds cannot be made: the child hears of it once, and not again at every visit.
+TEST_F(CourseSelect, AFullDiskIsToldOnceAndNotAtEveryVisit) {
+    ASSERT_TRUE(play(std::string("until scene app.ui.scene_home\n") + settle));
+    const size_t before = engine().desktop.alerts().size();
+    engine().files.setChangeGuard([](Files::Change change, const FilePath&) -> Status {
+        return change == Files::Change::Remove ? Status() : failure("the disk is full");
+    });
+    for (int visit = 0; visit < 5; ++visit) ASSERT_TRUE(play(std::string("open select\n") + settle));
+    engine().files.setChangeGuard({});
+    ASSERT_EQ(engine().desktop.alerts().size(), before + 1);
+    EXPECT_EQ(engine().desktop.alerts().back().message, "Not enough storage.");
+}
+
 TEST_F(CourseSelect, TheLastDotLeadsToTheLastCourseAmongBlankCards) {
     for (const auto& [size, pages, cards] : {std::tuple{PixelSize{768, 1024}, 15u, 4u},
                                              {PixelSize{1280, 800}, 10u, 6u},

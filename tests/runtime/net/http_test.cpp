@@ -72,6 +72,8 @@ private:
         };
         server.Get("/echo", echo).Post("/echo", echo).Get("/(30.)", redirect).Post("/(30.)", redirect);
         server.Get("/circle", [](const Request&, Response& out) { out.set_redirect("/circle"); });
+        const auto sink = [this](const Request&, Response&) { ++sunk; };
+        server.Get("/sink", sink).Post("/sink", sink);
         server.Get("/big", [](const Request&, Response& out) { out.set_content(std::string(100'000, 'x'), "a/b"); });
         server.Get("/silent", [this](const Request&, Response&) { testEnded_.wait(); });
         server.Get("/cut", [](const Request&, Response& out) {
@@ -88,6 +90,8 @@ private:
 protected:
     Serving home{homeServer_};
     Serving other{otherServer_};
+    /// Requests that reached "/sink", on either server.
+    std::atomic<int> sunk = 0;
     int errors = 0;
     ErrorBarrier barrier{[this](const std::exception&) { ++errors; }};
     Http http;
@@ -130,7 +134,22 @@ TEST_F(HttpTest, HeadersFollowARedirectOnlyWithinTheirOrigin) {
     };
     EXPECT_EQ(seenAfter(302, "/echo"), "GET key=secret id=");
     EXPECT_EQ(seenAfter(307, "/echo"), "POST key=secret id=");
-    EXPECT_EQ(seenAfter(302, other.url("/echo")), "GET key= id=");
+    const auto elsewhere =
+        fetch({.url = home.url("/302?to=" + percentEncode(other.url("/echo"))), .headers = {{"x-key", "secret"}}});
+    EXPECT_EQ(elsewhere->header("X-Seen"), "GET key= id=");
+}
+
+// A body is meant for the origin it was posted to, and so is what answers it.
+TEST_F(HttpTest, APostIsNotRedirectedToAnotherOrigin) {
+    for (const int status : {301, 302, 303, 307, 308}) {
+        const auto outcome =
+            fetch({.method = HttpMethod::Post,
+                   .url = home.url(fmt::format("/{}?to={}", status, percentEncode(other.url("/sink")))),
+                   .body = "car"});
+        ASSERT_FALSE(outcome) << status;
+        EXPECT_EQ(outcome.error().reason, "redirected away") << status;
+    }
+    EXPECT_EQ(sunk, 0);
 }
 
 TEST_F(HttpTest, AnythingButAWholeAnswerIsAFailure) {
