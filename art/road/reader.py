@@ -46,6 +46,9 @@ LANDING_GRACE = 200
 # below the banks when a finger misses, and carries the car onto the bank from lower down its deck: the zone begins
 # lower under it.
 RIM_GRACE, RIM_GRACE_SHARE = 45, 0.035  # the share is of the river's length
+# A car that falls into a pit that a block to place should fill, or lands there on its roof or its tail, stands on the
+# floor for ever: a zone this high lies along it, under the block where the block is placed.
+FLOOR_REACH = 24
 LIFT_NEAR = 200  # a lift whose deck ends this close to a wall, or over it, carries the car up it after a wait
 DECK_GRACE = 200  # how far below the lift's deck the zone at its wall rides, clear of a lift dropped a little low
 
@@ -84,6 +87,9 @@ def _dead_zones(stretches, items):
             yield from _river_zones(below, above, items)
         elif above.drops_to(below):
             yield from _wall_zones(below, above, items)
+    for before, pit, after in zip(stretches, stretches[1:], stretches[2:]):
+        if _is_filled_pit(before, pit, after, items):
+            yield Item(dead_zone(pit.run, FLOOR_REACH), pit.left + pit.run / 2, pit.y - FLOOR_REACH / 2)
 
 
 def _river_zones(gap, bank, items):
@@ -107,6 +113,13 @@ def _wall_zones(below, above, items):
     else:
         return
     yield Item(zone, above.left - FACE_REACH / 2 + 4, top + zone.picture.height / 2)
+
+
+def _is_filled_pit(before, pit, after, items):
+    """Whether the stretch is a flat floor between two cliffs, on which the intended solution stands a block."""
+    return (not pit.rise and not pit.is_gap and before.drops_to(pit) and after.drops_to(pit)
+            and any(item.movable and item.sprite.is_block and abs(item.x - (pit.left + pit.right) / 2)
+                    < (item.size[0] + pit.run) / 2 for item in items))
 
 
 def _bridged(items, gap):
