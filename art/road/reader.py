@@ -45,7 +45,10 @@ LANDING_GRACE = 200
 # the bank, cannot climb out, and the car stands across the river. A long bridge is placed zoomed out, lands further
 # below the banks when a finger misses, and carries the car onto the bank from lower down its deck: the zone begins
 # lower under it.
-RIM_GRACE, RIM_GRACE_SHARE = 45, 0.05  # the share is of the river's length
+RIM_GRACE, RIM_GRACE_SHARE = 45, 0.035  # the share is of the river's length
+# A car that falls into a pit that a block to place should fill, or lands there on its roof or its tail, stands on the
+# floor for ever: a zone this high lies along it, under the block where the block is placed.
+FLOOR_REACH = 24
 LIFT_NEAR = 200  # a lift whose deck ends this close to a wall, or over it, carries the car up it after a wait
 DECK_GRACE = 200  # how far below the lift's deck the zone at its wall rides, clear of a lift dropped a little low
 
@@ -84,6 +87,9 @@ def _dead_zones(stretches, items):
             yield from _river_zones(below, above, items)
         elif above.drops_to(below):
             yield from _wall_zones(below, above, items)
+    for before, pit, after in zip(stretches, stretches[1:], stretches[2:]):
+        if _is_filled_pit(before, pit, after, items):
+            yield Item(dead_zone(pit.run, FLOOR_REACH), pit.left + pit.run / 2, pit.y - FLOOR_REACH / 2)
 
 
 def _river_zones(gap, bank, items):
@@ -91,7 +97,7 @@ def _river_zones(gap, bank, items):
     top = max(gap.y, bank.y) + (LANDING_GRACE if bank.y > gap.y else PIT_GRACE)
     yield Item(dead_zone(gap.run + 8, POOL), gap.left + gap.run / 2, top + POOL / 2)
     rim = bank.y + max(RIM_GRACE, gap.run * RIM_GRACE_SHARE)
-    if bank.y <= gap.y and top > rim and not _lies_against(items, bank.left):
+    if (bank.y <= gap.y or _bridged(items, gap)) and top > rim and not _lies_against(items, bank.left):
         yield Item(dead_zone(FACE_REACH, top - rim), bank.left - FACE_REACH / 2 + 4, (rim + top) / 2)
 
 
@@ -107,6 +113,19 @@ def _wall_zones(below, above, items):
     else:
         return
     yield Item(zone, above.left - FACE_REACH / 2 + 4, top + zone.picture.height / 2)
+
+
+def _is_filled_pit(before, pit, after, items):
+    """Whether the stretch is a flat floor between two cliffs, on which the intended solution stands a block."""
+    return (not pit.rise and not pit.is_gap and before.drops_to(pit) and after.drops_to(pit)
+            and any(item.movable and item.sprite.is_block and abs(item.x - (pit.left + pit.right) / 2)
+                    < (item.size[0] + pit.run) / 2 for item in items))
+
+
+def _bridged(items, gap):
+    """Whether the intended solution spans the river with a block: a car is driven onto the far bank, not jumped."""
+    return any(item.movable and item.sprite.is_block and item.x - item.size[0] / 2 < gap.left
+               and gap.right < item.x + item.size[0] / 2 for item in items)
 
 
 def _lies_against(items, face):

@@ -59,7 +59,7 @@ TEST_F(Levels, PauseReplayEditNextAndBackFollowOneAnotherInAnyOrder) {
         {bridge}tap @ui-icon-5
         drag 1900,2100 1135,2100 300
         wait 400
-        drag @kuai-1.png 1024,2500 1024,1378 300
+        drag @kuai-1.png 1024,2500 1024,1468 300
         {go}{win}tap @success-5
         {editor}open build level=8.xml dataPath=data/car
         until image ui-icon-8
@@ -71,7 +71,7 @@ TEST_F(Levels, PauseReplayEditNextAndBackFollowOneAnotherInAnyOrder) {
         until image ui-icon-8
         {go}{pause}tap @ui4-back
         until scene app.ui.scene_level_select)",
-        fmt::arg("bridge", "until image ui-icon-8\nwait 400\ndrag @kuai-1.png 1024,2500 1504,1390 300\n"),
+        fmt::arg("bridge", "until image ui-icon-8\nwait 400\ndrag @kuai-1.png 1024,2500 1504,1480 300\n"),
         fmt::arg("go", "tap @ui-icon-8\nwait 500\n"),
         fmt::arg("pause", "tap @ui1-shou\nwait 800\ntap @ui4-stop\nwait 400\n"),
         fmt::arg("win", "down 1 1900,2000\nuntil image success-10\nup 1\nwait 1500\n"),

@@ -33,12 +33,16 @@ constexpr auto sample = 250ms;
 constexpr auto standing = 3s;
 constexpr double standingReach = 25;  ///< content units
 
-/// How one prop is dropped: this many content units of the screen further on than its script drops it, as a finger
-/// would miss, or not at all.
+/// How one prop is dropped, as a finger would miss: this many content units of the screen to the right and down of
+/// where its script drops it, or not at all; and turned round or not, against what the script does.
 struct Drop {
-    std::optional<double> shift = 0;
+    std::optional<Vec2> shift = Vec2{};
+    bool mirrored = false;
 
-    std::string name() const { return shift ? fmt::format("{:+} off", *shift) : "not placed"; }
+    std::string name() const {
+        if (!shift) return "not placed";
+        return fmt::format("{:+},{:+} off{}", shift->x, shift->y, mirrored ? ", turned the other way" : "");
+    }
 };
 
 enum class Outcome { finished, failed, stillMoving, stalled };
@@ -48,31 +52,53 @@ class Variant {
 public:
     /// `prop` counts the script's drops from 0.
     static std::string of(const std::string& script, int prop, Drop drop) {
-        static const std::regex dragged(R"(^(drag @\S+ \S+ )(-?\d+)(,-?\d+.*)$)");
-        int drops = 0;
-        bool skipFlip = false;
-        std::string changed;
-        std::istringstream lines(script);
-        for (std::string line; std::getline(lines, line);) {
-            std::smatch found;
-            if (line.starts_with("tap @ui-icon-13") && std::exchange(skipFlip, false)) continue;
-            if (std::regex_search(line, found, dragged) && drops++ == prop) {
-                if (!drop.shift) {
-                    skipFlip = true;
-                    continue;
-                }
-                line = fmt::format("{}{}{}", found[1].str(), std::lround(std::stoi(found[2]) + *drop.shift),
-                                   found[3].str());
-            }
-            changed += line + "\n";
-            if (line.starts_with("down 1 ")) return changed;
+        std::vector<std::string> lines = beforeTheRun(script);
+        const auto drag = std::ranges::find_if(lines, [&, drops = 0](const std::string& line) mutable {
+            return line.starts_with("drag @") && drops++ == prop;
+        });
+        if (drag == lines.end()) return join(lines);
+        const auto turnedBy = std::next(drag);
+        const bool turned =
+            std::distance(turnedBy, lines.end()) >= 2 && turnedBy[0] == kitShows && turnedBy[1].starts_with(flip);
+        if (!drop.shift) {
+            lines.erase(drag, turned ? drag + 3 : drag + 1);
+            return join(lines);
         }
-        return changed;
+        static const std::regex dropped(R"(^(drag @\S+ \S+ )(-?\d+),(-?\d+)(.*)$)");
+        std::smatch found;
+        if (std::regex_match(*drag, found, dropped)) {
+            *drag = fmt::format("{}{},{}{}", found[1].str(), std::lround(std::stoi(found[2]) + drop.shift->x),
+                                std::lround(std::stoi(found[3]) + drop.shift->y), found[4].str());
+        }
+        if (drop.mirrored && turned) {
+            lines.erase(turnedBy, turnedBy + 2);
+        } else if (drop.mirrored) {
+            lines.insert(turnedBy, {std::string(kitShows), std::string(flip)});
+        }
+        return join(lines);
     }
 
     static int dropsIn(const std::string& script) {
-        static const std::regex dragged(R"(^drag @)", std::regex::multiline);
-        return static_cast<int>(std::distance(std::sregex_iterator(script.begin(), script.end(), dragged), {}));
+        return static_cast<int>(std::ranges::count_if(
+            beforeTheRun(script), [](const std::string& line) { return line.starts_with("drag @"); }));
+    }
+
+private:
+    // As the scripts turn a prop that leaves the toolbar backwards: once the tool kit has faded in, its flip button.
+    static constexpr std::string_view kitShows = "wait 400", flip = "tap @ui-icon-13";
+
+    static std::vector<std::string> beforeTheRun(const std::string& script) {
+        std::vector<std::string> lines;
+        std::istringstream text(script);
+        for (std::string line; std::getline(text, line) && !lines.emplace_back(line).starts_with("down 1 ");) {
+        }
+        return lines;
+    }
+
+    static std::string join(const std::vector<std::string>& lines) {
+        std::string joined;
+        for (const std::string& line : lines) joined += line + "\n";
+        return joined;
     }
 };
 
@@ -140,27 +166,46 @@ protected:
 
 class StallInLevel : public Stall, public testing::WithParamInterface<int> {};
 
+/// Where a child's finger may miss: a lot to either side, and a little to the side, above or below, the ramps turned
+/// the wrong way, and nothing placed. Road blocks snap to the grid of 50, so a drop above or below leaves a step.
+std::vector<Drop> misses() {
+    std::vector<Drop> drops;
+    for (const double right : {-240, -120, -100, -50, 50, 100, 120, 240}) drops.push_back({Vec2{right, 0}});
+    for (const double right : {-100, 0, 100}) {
+        for (const double down : {-80, -40, 40}) drops.push_back({Vec2{right, down}});
+    }
+    for (const double down : {-60, -20, 20}) drops.push_back({Vec2{0, down}});
+    drops.push_back({Vec2{}, true});
+    drops.push_back({std::nullopt});
+    return drops;
+}
+
 TEST_P(StallInLevel, NoDropLeavesTheCarStanding) {
-    // Under the sanitizers a run costs ten times as much, so there one car tries the script's drops and each prop
-    // missing or far short.
+    // Under the sanitizers a run costs ten times as much, so there one car tries the script's drops, and each prop
+    // far short, too high, turned round or missing.
     const std::vector<const char*> cars =
         sanitized ? std::vector{fireEngine} : std::vector{small, longCar, tall, fireEngine};
-    const std::vector<Drop> drops = sanitized ? std::vector<Drop>{{-240}, {std::nullopt}}
-                                              : std::vector<Drop>{{-240}, {-120}, {120}, {240}, {std::nullopt}};
+    const std::vector<Drop> drops =
+        sanitized ? std::vector<Drop>{{Vec2{-240, 0}}, {Vec2{0, -80}}, {Vec2{}, true}, {std::nullopt}} : misses();
     const std::string script = scriptOf(GetParam());
-    std::vector<std::pair<int, Drop>> variants{{0, {0}}};
+    std::vector<std::pair<int, Drop>> variants{{0, {}}};
     for (int prop = 0; prop < Variant::dropsIn(script); ++prop) {
         for (const Drop& drop : drops) variants.emplace_back(prop, drop);
     }
-    std::vector<std::string> stalls;
+    std::vector<std::string> stalls, wonWithout;
     for (const char* course : cars) {
         for (const auto& [prop, drop] : variants) {
-            if (drive(GetParam(), course, Variant::of(script, prop, drop)) != Outcome::stalled) continue;
+            const Outcome outcome = drive(GetParam(), course, Variant::of(script, prop, drop));
+            // A road laid so that a misplaced block is driven onto must not let the car jump what it spans.
+            if (outcome == Outcome::finished && !drop.shift)
+                wonWithout.push_back(fmt::format("course {}, prop {}", course, prop + 1));
+            if (outcome != Outcome::stalled) continue;
             stalls.push_back(fmt::format("course {}, prop {} {}, stands at {},{}", course, prop + 1, drop.name(),
                                          std::lround(carPosition().x), std::lround(carPosition().y)));
         }
     }
     EXPECT_THAT(stalls, testing::IsEmpty()) << stalls.size() << " of " << cars.size() * variants.size() << " runs";
+    EXPECT_THAT(wonWithout, testing::IsEmpty()) << "each prop is needed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, StallInLevel, testing::Range(1, levelCount + 1), testing::PrintToStringParamName());
@@ -171,7 +216,7 @@ TEST_F(Stall, ASecondBridgeDroppedShortInLevelFiveEndsInAFail) {
     for (const char* course : {fireEngine, small, longCar}) {
         for (const double shift : {-180, -240}) {
             SCOPED_TRACE(fmt::format("course {}, the second bridge {} units off", course, shift));
-            EXPECT_EQ(drive(5, course, Variant::of(script, 1, {shift})), Outcome::failed);
+            EXPECT_EQ(drive(5, course, Variant::of(script, 1, {Vec2{shift, 0}})), Outcome::failed);
         }
     }
 }

@@ -20,7 +20,7 @@ from art.pipeline.rasteriser import rasterise
 from art.road.document import level_document
 from art.road.game.pieces import read_pieces
 from art.road.landscape import layers_of
-from art.road.reader import read_level, read_levels
+from art.road.reader import FLOOR_REACH, read_level, read_levels
 from art.road.script import EDGE, MIDDLE_Y, WIDTH, ZOOMED_OUT, View
 from art.road.sheet import sheet_document
 from art.road.sprites.catalogue import THINGS
@@ -104,6 +104,18 @@ class LanguageTest(unittest.TestCase):
         lift = next(item for item, _ in items if item.findtext("asset_name") == "props-4")
         self.assertEqual(lift.findtext("Fixed"), "false")
         self.assertEqual(lift.findtext(".//Property[@Name='onLoad']/string"), "move_up_down,speed=15,up=150,down=500")
+
+    def test_only_a_pit_that_a_block_to_place_fills_has_a_deadly_floor(self):
+        def floors(source):
+            level = level_of(STARS + source)
+            return [(item.x, item.y, item.size) for item in level.items
+                    if item.sprite.name.startswith("prop-dead-zone") and item.size[1] == FLOOR_REACH]
+
+        pit = "drop 300; flat 900; {}; wall 250; flat 1000"
+        self.assertEqual(floors(pit.format("place ramp 450")), [(1850, 288, (900, 24))])
+        for source in (pit.format("ramp 450"), pit.format("place spring 450"), "drop 300; flat 900; place ramp 450",
+                       "drop 300; flat 900; place ramp 450; gap 800; flat 1000"):
+            self.assertEqual(floors(source), [], source)
 
     def test_the_baked_road_has_no_lip_and_nothing_over_a_gap(self):
         level = level_of(STARS + "up 200 over 1000; down 400 over 1400; flat 700; gap 500; wall 100; flat 300; drop 50")
