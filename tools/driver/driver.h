@@ -67,7 +67,8 @@ private:
     std::map<Input::Finger, Vec2> fingers_;
     Samples updates_;
     Samples renders_;
-    Samples frames_;  ///< update and render together
+    Samples frames_;                     ///< update and render together
+    int64_t picturesLeftOutBefore_ = 0;  ///< by the frames before the last `stats`
     /// The update and the drawing of the longest frame since the last `stats`.
     struct Frame {
         Milliseconds update{0};

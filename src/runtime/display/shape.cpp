@@ -11,6 +11,10 @@ void Shape::setFill(const FilePath& image) {
 }
 
 void Shape::setCompositeFill(std::shared_ptr<Texture> first, std::shared_ptr<Texture> second) {
+    // Made aside from now on, so that the first frame to show them seldom has to wait for them.
+    for (const auto& texture : {first, second}) {
+        if (texture) texture->prefetch();
+    }
     texture_ = std::move(first);
     secondTexture_ = std::move(second);
     onFillReplaced();

@@ -1,5 +1,7 @@
 #include "runtime/render/graphics.h"
 
+#include <algorithm>
+
 #include <malloc.h>
 
 #include "runtime/display/stage.h"
@@ -55,11 +57,23 @@ void Graphics::draw(Stage& stage, PixelSize window, Pictures pictures) {
 
     Painter& frame = painter();
     if (isRehearsing_) isRehearsing_ = frame.rehearse(window, rehearsalShare);
-    const int64_t callsBefore = frame.gpu().drawCalls();
+    int64_t callsBefore = frame.gpu().drawCalls();
     stage.markDrawn();
-    frame.beginWindow(window, clearColor_.withAlpha(1), pictures);
-    frame.clip(picture, {}, [&] { frame.draw(stage, {Transform::between(visible, picture)}); });
-    if (frame.end() || isRehearsing_) stage.invalidate();
+    const auto drawOnce = [&](std::vector<Texture*> awaited) {
+        frame.beginWindow(window, clearColor_.withAlpha(1), pictures, std::move(awaited));
+        frame.clip(picture, {}, [&] { frame.draw(stage, {Transform::between(visible, picture)}); });
+        return frame.end();
+    };
+    bool moves = drawOnce({});
+    // A picture not yet ready is waited for only where it would show, which is known once the frame is drawn.
+    if (auto missing = frame.missingPictures(); !missing.empty()) {
+        std::ranges::sort(missing);
+        missing.erase(std::ranges::unique(missing).begin(), missing.end());
+        callsBefore = frame.gpu().drawCalls();
+        moves = drawOnce(std::move(missing));
+        picturesLeftOut_ += std::ssize(frame.missingPictures());
+    }
+    if (moves || isRehearsing_) stage.invalidate();
     drawCalls_ = static_cast<int>(frame.gpu().drawCalls() - callsBefore);
 }
 

@@ -23,11 +23,16 @@ public:
 
     Gpu& gpu() { return gpu_; }
 
-    void beginWindow(PixelSize size, Color background, Pictures pictures = Pictures::Wait);
+    /// A frame that need not wait still waits for the pictures `awaited`, which it would otherwise go without.
+    void beginWindow(PixelSize size, Color background, Pictures pictures = Pictures::Wait,
+                     std::vector<Texture*> awaited = {});
     /// Without a background, what the image holds stays.
     void begin(GpuImage& image, std::optional<Color> background);
     /// Answers whether something was drawn that moves by itself.
     bool end();
+    /// Of the window's last frame, one for each picture that was left out, as its pixels were not ready, where it
+    /// would have shown. Only an opaque upright box drawn over the whole of it later is sure to hide it.
+    std::vector<Texture*> missingPictures() const;
 
     /// Draws it, hidden or not, as placed by its parent.
     void draw(const DisplayObject& object, const Placement& parent);
@@ -64,6 +69,17 @@ private:
     void moveTo(const Surface& surface);
     void setClip(const Bounds& clip);
 
+    /// A picture not drawn, in whole pixels of the window.
+    struct LeftOut {
+        Texture* texture;
+        Bounds box;
+        size_t opaqueBefore;  ///< how many of `opaqueBoxes_` were drawn before it
+    };
+
+    /// Notes a picture that the frame goes without.
+    void leaveOut(Texture& texture, const Figure& figure, const Placement& placement, const Paint& paint);
+    /// Notes what a fill covers completely, for the pictures that it may hide.
+    void noteCover(const Figure& figure, const Placement& placement);
     /// Null when there is nothing to show.
     const GpuImage* prepare(Texture& texture, const Figure& figure, const Placement& placement, const Paint& paint);
     void fillPlain(const Figure& figure, const Placement& placement, const Paint& paint, const GpuImage* image);
@@ -92,6 +108,9 @@ private:
     Surface surface_;
     const GpuImage* target_ = nullptr;  ///< what `begin` was given
     Pictures pictures_ = Pictures::Wait;
+    std::vector<Texture*> awaited_;
+    std::vector<LeftOut> leftOut_;
+    std::vector<Bounds> opaqueBoxes_;  ///< in the window, in the order drawn
     bool isAnimating_ = false;
     std::vector<std::unique_ptr<GpuImage>> rehearsalImages_;
     std::vector<std::function<void()>> rehearsals_;
