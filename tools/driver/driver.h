@@ -19,7 +19,8 @@ public:
     struct Options {
         app::Options game;
         uint64_t seed = 1;
-        bool render = false;  ///< draw each frame in which the screen changed, not only for shots
+        /// Draw as a window does: each frame in which the screen changed, shots among them.
+        bool render = false;
         /// Where the assets are, when that is not beside the program.
         std::optional<std::filesystem::path> resources;
     };

@@ -69,6 +69,7 @@ void Graphics::draw(Stage& stage, PixelSize window, Pictures pictures) {
     if (auto missing = frame.missingPictures(); !missing.empty()) {
         std::ranges::sort(missing);
         missing.erase(std::ranges::unique(missing).begin(), missing.end());
+        for (Texture* texture : missing) texture->hurry();
         callsBefore = frame.gpu().drawCalls();
         moves = drawOnce(std::move(missing));
         picturesLeftOut_ += std::ssize(frame.missingPictures());

@@ -40,6 +40,13 @@ public:
     // For the objects.
     /// Whether any of that box of pixels can be seen.
     bool shows(const Bounds& box) const { return box.grown(1).overlaps(surface_.clip); }
+    /// Whether that box of pixels is within a screen's width or height of what can be seen: what lies there may come
+    /// into sight within a few frames, and its pictures had better be ready by then.
+    bool isNear(const Bounds& box) const {
+        const Bounds& clip = surface_.clip;
+        return box.overlaps({2 * clip.xMin - clip.xMax, 2 * clip.yMin - clip.yMax, 2 * clip.xMax - clip.xMin,
+                             2 * clip.yMax - clip.yMin});
+    }
     void fill(const Figure& figure, const Placement& placement, const Paint& paint);
     /// Of what `drawContent` draws, only the part inside the box shows.
     void clip(const Bounds& box, const Transform& toPixels, const Callback& drawContent);

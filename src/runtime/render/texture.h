@@ -45,6 +45,8 @@ public:
     virtual bool isReadyFor(double /*zoom*/) { return true; }
     /// Starts making its pixels aside, as finely as it is likely to show, for a frame that will soon draw it.
     virtual void prefetch() {}
+    /// Puts the making of its pixels, if nobody has begun it, before any other, for a frame that is waiting for them.
+    virtual void hurry() {}
     /// What it has on the GPU already, however coarse: what a frame may show while finer pixels are made aside.
     GpuImage* imageAtHand() const { return image_.get(); }
     /// For the renderer: gives `image`, which `imageFor` returned, the reduced copies that keep it from shimmering.
@@ -85,6 +87,7 @@ public:
     GpuImage* imageFor(Gpu& gpu, double zoom) override;
     bool isReadyFor(double zoom) override;
     void prefetch() override { isReadyFor(0); }
+    void hurry() override;
     /// From its own pixels, which costs the GPU no drawing.
     bool makeMipmaps(GpuImage& image, Pictures pictures) override;
 
@@ -132,6 +135,8 @@ private:
     using Levels = std::vector<Bitmap>;
 
     int halvingsFor(double zoom) const;
+    /// The job that makes `aside_`, which does nothing once someone has begun it. Posting it twice is harmless.
+    std::function<void()> makeAside() const;
     /// The pixels made aside if they are fine enough, once they are done; otherwise made now.
     Result<Bitmap> takePixels(int halvings);
 
