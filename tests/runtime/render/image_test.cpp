@@ -75,12 +75,12 @@ TEST_F(Images, AreSharedLoadedLateAndFreedWhenUnused) {
 class HeldPicture {
 public:
     HeldPicture()
-        : texture(std::make_shared<LazyTexture>(
-              LazyTexture::Options{.size = {40, 40},
-                                   .pixelSize = {40, 40},
-                                   .label = "held",
-                                   .source = [gate = gate_] { return gate.wait(), Bitmap({40, 40}, red); },
-                                   .background = &work_})) {}
+        : texture(
+              std::make_shared<LazyTexture>(LazyTexture::Options{.size = {40, 40},
+                                                                 .pixelSize = {40, 40},
+                                                                 .label = "held",
+                                                                 .source = [gate = gate_] { return redOnceOpen(gate); },
+                                                                 .background = &work_})) {}
     ~HeldPicture() { letGo(); }
     HeldPicture(const HeldPicture&) = delete;
     HeldPicture& operator=(const HeldPicture&) = delete;
@@ -95,6 +95,10 @@ public:
     bool isLetGo() const { return isLetGo_; }
 
 private:
+    static Bitmap redOnceOpen(const std::shared_future<void>& gate) {
+        gate.wait();
+        return Bitmap({40, 40}, red);
+    }
     void letGo() {
         if (!isLetGo_.exchange(true)) opened_.set_value();
     }
