@@ -62,19 +62,19 @@ void Graphics::draw(Stage& stage, PixelSize window, Pictures pictures) {
     const auto drawOnce = [&](std::vector<Texture*> awaited) {
         frame.beginWindow(window, clearColor_.withAlpha(1), pictures, std::move(awaited));
         frame.clip(picture, {}, [&] { frame.draw(stage, {Transform::between(visible, picture)}); });
-        return frame.end();
     };
-    bool moves = drawOnce({});
+    drawOnce({});
     // A picture not yet ready is waited for only where it would show, which is known once the frame is drawn.
     if (auto missing = frame.missingPictures(); !missing.empty()) {
+        frame.abandon();
         std::ranges::sort(missing);
         missing.erase(std::ranges::unique(missing).begin(), missing.end());
         for (Texture* texture : missing) texture->hurry();
         callsBefore = frame.gpu().drawCalls();
-        moves = drawOnce(std::move(missing));
+        drawOnce(std::move(missing));
         picturesLeftOut_ += std::ssize(frame.missingPictures());
     }
-    if (moves || isRehearsing_) stage.invalidate();
+    if (frame.end() || isRehearsing_) stage.invalidate();
     drawCalls_ = static_cast<int>(frame.gpu().drawCalls() - callsBefore);
 }
 

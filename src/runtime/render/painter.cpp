@@ -79,6 +79,11 @@ bool Painter::end() {
     return std::exchange(isAnimating_, false);
 }
 
+void Painter::abandon() {
+    gpu_.discard();
+    isAnimating_ = false;
+}
+
 std::vector<Texture*> Painter::missingPictures() const {
     std::vector<Texture*> missing;
     for (const LeftOut& each : leftOut_) {

@@ -30,6 +30,8 @@ public:
     void begin(GpuImage& image, std::optional<Color> background);
     /// Answers whether something was drawn that moves by itself.
     bool end();
+    /// Ends a frame that is to be drawn again, without drawing what of it has not reached GL yet.
+    void abandon();
     /// Of the window's last frame, one for each picture that was left out, as its pixels were not ready, where it
     /// would have shown. Only an opaque upright box drawn over the whole of it later is sure to hide it.
     std::vector<Texture*> missingPictures() const;
