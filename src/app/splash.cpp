@@ -19,6 +19,8 @@ bool isIphone(const Device& device) {
 Splash::Splash(Engine& engine, std::function<void(Handle<Logo>)> onShown) : engine_(engine) {
     engine.graphics.setClearColor(Color::white());
     engine.graphics.rehearseDrawing();
+    // So that the logo is in the first frame that shows the splash, with no wait.
+    if (auto picture = engine.graphics.prefetch(Logo::picture())) logoPicture_ = std::move(*picture);
     if (isIphone(engine.device)) printLine("IPHONE_X");
     if (isIphone(engine.device) || engine.device.platform == Platform::Android) confineScenesToSafeArea();
 
@@ -45,6 +47,7 @@ void Splash::showLogo() {
         defaultBackground_->setSize(screen.size());
     }
     logo_ = engine_.stage.add<Logo>(screen, engine_.tweens);
+    logoPicture_.reset();
 }
 
 }  // namespace tw::app

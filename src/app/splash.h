@@ -24,6 +24,8 @@ private:
     Handle<Rect> defaultBackground_;
     Handle<Container> globalContainer_;
     Handle<Logo> logo_;
+    /// Unpacked from the start, and held until the logo holds it.
+    std::shared_ptr<Texture> logoPicture_;
 };
 
 }  // namespace tw::app

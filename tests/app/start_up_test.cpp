@@ -152,6 +152,26 @@ TEST_F(StartUp, TheLogoTakesEveryTouchUntilTheHomeSceneHasTakenItDown) {
     EXPECT_TRUE(waitUntil([&] { return !logo; }, 1s));
 }
 
+// The window's first frame with the logo shows its picture, not a bare white page.
+TEST_F(StartUp, TheLogoIsInTheFirstFrameOfTheSplash) {
+    game.emplace(engine, LaunchSettings{.serverUrl = "http://127.0.0.1:1"});
+    for (int frames = 0; engine.stage.childrenOf<Logo>().empty(); ++frames) {
+        ASSERT_LT(frames, 60);
+        step();
+    }
+    engine.draw();
+    const Bitmap frame = engine.graphics.readScreen();
+    const Viewport& viewport = engine.viewport;
+    const Bounds logo = Bounds::around(viewport.pixels.toBounds().center(), viewport.pixelsOf({369, 161}).toSize());
+    int coloured = 0;
+    for (int y = static_cast<int>(logo.yMin); y < static_cast<int>(logo.yMax); ++y) {
+        for (int x = static_cast<int>(logo.xMin); x < static_cast<int>(logo.xMax); ++x) {
+            coloured += frame.at(x, y) != Pixel{255, 255, 255, 255} ? 1 : 0;
+        }
+    }
+    EXPECT_GT(coloured, logo.width() * logo.height() / 4);
+}
+
 class StartUpOnAndroid : public StartUp {
 protected:
     StartUpOnAndroid() : StartUp([](Engine::Options& options) { options.platform = Platform::Android; }) {}

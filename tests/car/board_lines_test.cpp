@@ -11,8 +11,8 @@ namespace {
 using BoardLines = test::AppTest;
 
 // The lines are drawn once into a picture, a frame after it is made, which must look as the lines themselves do and
-// cost one object.
-TEST_F(BoardLines, AreOnePictureThatLooksLikeTheLines) {
+// cost one object. Until it is whole, it does not show.
+TEST_F(BoardLines, AreOnePictureThatLooksLikeTheLinesAndShowsOnlyWhole) {
     const Screen& screen = app.screen;
     const CaptureOptions whole{.area = screen.bounds(), .background = Color::white()};
 
@@ -27,12 +27,14 @@ TEST_F(BoardLines, AreOnePictureThatLooksLikeTheLines) {
 
     const size_t objectsBefore = stage.objectCount();
     auto& board = stage.add<Group>();
+    const Bitmap blank = engine.graphics.capture(board, whole).value();
     addBoardLines(app, board);
     step(1);  // the page that it is built with has enough to do in its own frame
     EXPECT_GT(stage.objectCount(), objectsBefore + 4);
     step(3);  // a quarter of the lines a step, so the last waits yet
     stage.collectRemoved();
     EXPECT_GT(stage.objectCount(), objectsBefore + 4);
+    EXPECT_EQ(engine.graphics.capture(board, whole).value(), blank);
     step(1);
     stage.collectRemoved();
     EXPECT_EQ(board.numChildren(), 1u);

@@ -192,8 +192,12 @@ void Driver::run(const Resume&) {
 }
 
 void Driver::run(const Shot& shot) {
+    Graphics& graphics = engine_.graphics;
+    // What the window would show now, or else every picture in full.
+    if (render_) engine_.draw();
+    const Bitmap screen = render_ ? graphics.readScreen() : graphics.screenshot(engine_.stage);
     std::ofstream file(shot.file, std::ios::binary);
-    file << encodePng(engine_.graphics.screenshot(engine_.stage)).value() << std::flush;
+    file << encodePng(screen).value() << std::flush;
     require(file, "cannot write {}", shot.file);
 }
 
@@ -225,6 +229,7 @@ void Driver::run(const Stats&) {
     const Samples renders = std::exchange(renders_, {});
     const Samples frames = std::exchange(frames_, {});
     const Frame slowest = std::exchange(slowest_, {});
+    const int64_t leftOut = engine_.graphics.picturesLeftOut();
     print(out_, {{"scene", engine_.scenes.currentName()},
                  {"frames", updates.count()},
                  {"update_ms_p50", rounded(updates.percentile(50).count())},
@@ -242,6 +247,7 @@ void Driver::run(const Stats&) {
                  {"felt_ms", rounded(frames.paced(stepTime).count())},
                  {"display_objects", engine_.stage.objectCount()},
                  {"draw_calls", engine_.graphics.drawCalls()},  // of the last frame drawn
+                 {"pictures_left_out", leftOut - std::exchange(picturesLeftOutBefore_, leftOut)},
                  {"texture_mb", rounded(static_cast<double>(engine_.graphics.textureMemory()) / megabyte)},
                  {"rss_mb", rounded(static_cast<double>(residentMemory()) / megabyte)}});
 }

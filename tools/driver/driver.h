@@ -19,7 +19,8 @@ public:
     struct Options {
         app::Options game;
         uint64_t seed = 1;
-        bool render = false;  ///< draw each frame in which the screen changed, not only for shots
+        /// Draw as a window does: each frame in which the screen changed, shots among them.
+        bool render = false;
         /// Where the assets are, when that is not beside the program.
         std::optional<std::filesystem::path> resources;
     };
@@ -67,7 +68,8 @@ private:
     std::map<Input::Finger, Vec2> fingers_;
     Samples updates_;
     Samples renders_;
-    Samples frames_;  ///< update and render together
+    Samples frames_;                     ///< update and render together
+    int64_t picturesLeftOutBefore_ = 0;  ///< by the frames before the last `stats`
     /// The update and the drawing of the longest frame since the last `stats`.
     struct Frame {
         Milliseconds update{0};

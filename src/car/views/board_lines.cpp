@@ -13,7 +13,7 @@ namespace {
 constexpr size_t shares = 4;
 
 /// Moves the next share of the lines that wait into the picture's canvas and draws them onto it; the rest follow a
-/// step later. The lines keep their places, as a share stands where the whole stood.
+/// step later, and then the picture shows. The lines keep their places, as a share stands where the whole stood.
 void drawShare(App& app, Snapshot& picture, Group& waiting, size_t perShare) {
     Group& share = picture.canvas().add<Group>();
     share.setPosition(waiting.position());
@@ -22,6 +22,7 @@ void drawShare(App& app, Snapshot& picture, Group& waiting, size_t perShare) {
     picture.invalidateCanvas();
     if (waiting.numChildren() == 0) {
         waiting.removeSelf();
+        picture.setVisible(true);
         return;
     }
     app.engine.timers.after(stepTime, picture.whileAlive([&app, &picture, &waiting, perShare] {
@@ -40,6 +41,8 @@ DisplayObject& addBoardLines(App& app, Group& parent) {
     auto& picture = parent.add<Snapshot>(screen.size());
     picture.setPosition(screen.bounds().center());
     picture.setCanvasMode(CanvasTexture::Mode::Discard);
+    // Only whole: a frame with some of the lines would show a board that is not there.
+    picture.setVisible(false);
     // The lines wait out of sight among the picture's own objects, and so live as long as it, until their share is
     // drawn.
     Group& waiting = picture.group().add<Group>();

@@ -10,9 +10,13 @@ Logo::Logo(Parent parent, const Screen& screen, Tweens& tweens) : Group(parent),
     constexpr Size pictureSize{369, 161};
     setPosition(screen.center());
     add<Rect>(screen.size()).setFillColor(Color::white());
-    add<ImageRect>(FilePath(image("/logo/logo.png")), pictureSize);
+    add<ImageRect>(picture(), pictureSize);
     touch.add(TOUCH_BLOCKER);
     tap.add([](const TapEvent&) { return true; });
+}
+
+FilePath Logo::picture() {
+    return FilePath(image("/logo/logo.png"));
 }
 
 void Logo::destroy(Callback onComplete) {

@@ -2,6 +2,7 @@
 
 #include "frame/settings/screen.h"
 #include "runtime/display/group.h"
+#include "runtime/io/files.h"
 #include "runtime/time/tweens.h"
 
 namespace tw::inline frame {
@@ -10,6 +11,9 @@ namespace tw::inline frame {
 class Logo : public Group {
 public:
     Logo(Parent parent, const Screen& screen, Tweens& tweens);
+
+    /// What it shows, which can be fetched before it is made.
+    static FilePath picture();
 
     /// Lingers, fades, removes itself and then calls back.
     void destroy(Callback onComplete = {});

@@ -48,6 +48,7 @@ void DisplayObject::setRotation(double degrees) {
 
 void DisplayObject::setMask(Mask mask) {
     require(mask.texture, "a mask needs a texture");
+    mask.texture->prefetch();
     mask_ = std::make_unique<Mask>(std::move(mask));
     changed();
 }

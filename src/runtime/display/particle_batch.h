@@ -23,7 +23,9 @@ public:
     };
 
     ParticleBatch(Parent parent, std::shared_ptr<Texture> texture, BlendMode blendMode = {})
-        : DisplayObject(parent), texture_(std::move(texture)), blendMode_(blendMode) {}
+        : DisplayObject(parent), texture_(std::move(texture)), blendMode_(blendMode) {
+        if (texture_) texture_->prefetch();
+    }
 
     /// Back to front.
     const std::vector<Quad>& quads() const { return quads_; }

@@ -81,7 +81,15 @@ void Shape::drawWith(Painter& painter, const Placement& placement) const {
     const Placement form{placement.toPixels * Transform{.tx = corner.x, .ty = corner.y}, placement.alpha};
     const Bounds box = extent();
     // A mitred corner reaches further than half the stroke's width.
-    if (!painter.shows(form.toPixels.apply(box.grown(2 * strokeWidth_)))) return;
+    const Bounds reach = form.toPixels.apply(box.grown(2 * strokeWidth_));
+    if (!painter.shows(reach)) {
+        if (painter.isNear(reach)) {
+            for (Texture* texture : {texture_.get(), secondTexture_.get()}) {
+                if (texture) texture->prefetch();
+            }
+        }
+        return;
+    }
 
     if (std::exchange(drawnExtent_, box) != box) {
         fill_.reset();

@@ -28,6 +28,14 @@ void BackgroundWork::post(Job job) {
     posted_.notify_one();
 }
 
+void BackgroundWork::postFirst(Job job) {
+    {
+        const std::scoped_lock held(lock_);
+        jobs_.push_front(std::move(job));
+    }
+    posted_.notify_one();
+}
+
 int BackgroundWork::suitableThreads(int most) {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(cores - 1, 1, most);

@@ -9,9 +9,9 @@
 
 namespace tw::inline runtime {
 
-/// A few threads that run jobs in the order they were posted. A job touches nothing that the game's thread changes:
-/// it works on copies and hands its result over through state of its own. Jobs not yet begun when it is destroyed are
-/// dropped; the one under way is finished.
+/// A few threads that run jobs in the order they were posted, those posted first aside. A job touches nothing that the
+/// game's thread changes: it works on copies and hands its result over through state of its own. Jobs not yet begun
+/// when it is destroyed are dropped; the one under way is finished.
 class BackgroundWork {
 public:
     using Job = std::function<void()>;
@@ -23,6 +23,8 @@ public:
     BackgroundWork& operator=(const BackgroundWork&) = delete;
 
     void post(Job job);
+    /// Before every job that waits.
+    void postFirst(Job job);
 
     /// As many as suit this machine beside the game's own thread, and never more than `most`.
     static int suitableThreads(int most);

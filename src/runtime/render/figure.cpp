@@ -79,6 +79,7 @@ Figure::Figure(std::vector<Vec2> points, std::vector<uint32_t> triangles, std::v
 Figure Figure::box(const Bounds& box) {
     Figure figure(ringAround(box), {0, 1, 2, 0, 2, 3});
     figure.sharesCorners_ = true;
+    figure.isBox_ = true;
     figure.border_ = {{0, 1}, {1, 2}, {2, 3}, {3, 0}};
     return figure;
 }

@@ -37,6 +37,8 @@ public:
     double uvDensity() const { return uvDensity_; }
     /// Whether triangles that meet are sure to use the same vertices, so that its border can move without tearing it.
     bool sharesCorners() const { return sharesCorners_; }
+    /// Whether it fills its bounds and nothing else, as one from `box` does.
+    bool isBox() const { return isBox_; }
     /// The edges that belong to one triangle only.
     const std::vector<Edge>& border() const;
 
@@ -48,6 +50,7 @@ private:
     double thickness_;
     double uvDensity_ = 0;
     bool sharesCorners_ = false;
+    bool isBox_ = false;
     mutable std::optional<std::vector<Edge>> border_;
 };
 

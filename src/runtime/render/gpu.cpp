@@ -197,6 +197,10 @@ void Gpu::flush() {
     }
     glDisable(GL_SCISSOR_TEST);
     drawCalls_ += std::ssize(batches_);
+    discard();
+}
+
+void Gpu::discard() {
     vertices_.clear();
     corners_.clear();
     batches_.clear();

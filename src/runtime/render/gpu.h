@@ -105,6 +105,8 @@ public:
     void addVertex(const Vertex& vertex) { vertices_.push_back(vertex); }
     void addCorner(uint32_t vertex) { corners_.push_back(vertex); }
     void flush();
+    /// Drops the triangles that wait, undrawn.
+    void discard();
 
 private:
     friend class GpuImage;

@@ -1,5 +1,7 @@
 #include "runtime/render/graphics.h"
 
+#include <algorithm>
+
 #include <malloc.h>
 
 #include "runtime/display/stage.h"
@@ -72,10 +74,23 @@ void Graphics::draw(Stage& stage, PixelSize window, Pictures pictures) {
         rehearsedAside_ = aside_->metAside();
         aside_.reset();
     }
-    const int64_t callsBefore = frame.gpu().drawCalls();
+    int64_t callsBefore = frame.gpu().drawCalls();
     stage.markDrawn();
-    frame.beginWindow(window, clearColor_.withAlpha(1), pictures);
-    frame.clip(picture, {}, [&] { frame.draw(stage, {Transform::between(visible, picture)}); });
+    const auto drawOnce = [&](std::vector<Texture*> awaited) {
+        frame.beginWindow(window, clearColor_.withAlpha(1), pictures, std::move(awaited));
+        frame.clip(picture, {}, [&] { frame.draw(stage, {Transform::between(visible, picture)}); });
+    };
+    drawOnce({});
+    // A picture not yet ready is waited for only where it would show, which is known once the frame is drawn.
+    if (auto missing = frame.missingPictures(); !missing.empty()) {
+        frame.abandon();
+        std::ranges::sort(missing);
+        missing.erase(std::ranges::unique(missing).begin(), missing.end());
+        for (Texture* texture : missing) texture->hurry();
+        callsBefore = frame.gpu().drawCalls();
+        drawOnce(std::move(missing));
+        picturesLeftOut_ += std::ssize(frame.missingPictures());
+    }
     if (frame.end() || isRehearsing_) stage.invalidate();
     drawCalls_ = static_cast<int>(frame.gpu().drawCalls() - callsBefore);
 }

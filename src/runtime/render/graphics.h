@@ -61,6 +61,8 @@ public:
     void setClearColor(Color color) { clearColor_ = color; }
     /// The GL draw calls of the last frame.
     int drawCalls() const { return drawCalls_; }
+    /// Since the start: each time that a frame of the window went without a picture where it would have shown.
+    int64_t picturesLeftOut() const { return picturesLeftOut_; }
 
     /// The object alone, as large and as turned as it is on the screen, even if it or an ancestor is hidden.
     /// Its size is that of the area in screen pixels, rounded.
@@ -122,6 +124,7 @@ private:
     Color clearColor_ = Color::black();
     PixelSize window_;
     int drawCalls_ = 0;
+    int64_t picturesLeftOut_ = 0;
     bool isRehearsing_ = false;
     std::map<std::string, EffectDefinition, std::less<>> effects_;
     std::unique_ptr<Painter> painter_;  ///< outlives the textures

@@ -1,5 +1,6 @@
 #include "runtime/render/painter.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "runtime/base/console.h"
@@ -57,9 +58,12 @@ Painter::Painter(const Clock& clock, double pixelsPerUnit)
       masking_(maskingProgram()),
       white_(gpu_, Bitmap({1, 1}, toPixel(Color::white()))) {}
 
-void Painter::beginWindow(PixelSize size, Color background, Pictures pictures) {
+void Painter::beginWindow(PixelSize size, Color background, Pictures pictures, std::vector<Texture*> awaited) {
     target_ = nullptr;
     pictures_ = pictures;
+    awaited_ = std::move(awaited);
+    leftOut_.clear();
+    opaqueBoxes_.clear();
     moveTo(surfaceOf(nullptr, size));
     gpu_.clear(toPixel(background));
 }
@@ -74,6 +78,26 @@ void Painter::begin(GpuImage& image, std::optional<Color> background) {
 bool Painter::end() {
     gpu_.flush();
     return std::exchange(isAnimating_, false);
+}
+
+void Painter::abandon() {
+    gpu_.discard();
+    isAnimating_ = false;
+}
+
+std::vector<Texture*> Painter::missingPictures() const {
+    std::vector<Texture*> missing;
+    for (const LeftOut& each : leftOut_) {
+        const auto hides = [&](const Bounds& cover) {
+            const Bounds reach = cover.grown(0.5);  // of a pixel that it covers only in part
+            return reach.contains({each.box.xMin, each.box.yMin}) && reach.contains({each.box.xMax, each.box.yMax});
+        };
+        if (std::none_of(opaqueBoxes_.begin() + static_cast<std::ptrdiff_t>(each.opaqueBefore), opaqueBoxes_.end(),
+                         hides)) {
+            missing.push_back(each.texture);
+        }
+    }
+    return missing;
 }
 
 Painter::Surface Painter::surfaceOf(GpuImage* image, PixelSize size, Vec2 corner) {
@@ -122,15 +146,40 @@ const GpuImage* Painter::prepare(Texture& texture, const Figure& figure, const P
 
     // Effects count in the texels of the file.
     const double wanted = paint.effect ? 1 : zoom;
-    if (pictures_ == Pictures::WhenReady && !texture.isReadyFor(wanted)) {
+    const bool waits = pictures_ == Pictures::Wait || std::ranges::find(awaited_, &texture) != awaited_.end();
+    GpuImage* image = nullptr;
+    if (waits || texture.isReadyFor(wanted)) {
+        image = texture.imageFor(gpu_, wanted);
+    } else if (image = texture.imageAtHand(); image) {
+        keepAnimating();  // coarser than it should be, until the finer pixels are ready
+    } else {
+        leaveOut(texture, figure, placement, paint);
         keepAnimating();
         return nullptr;
     }
-    GpuImage* image = texture.imageFor(gpu_, wanted);
     if (!image || image == target_) return nullptr;
     if (zoom * full.width < shimmerZoom * image->size().width && !texture.makeMipmaps(*image, pictures_))
         keepAnimating();
     return image;
+}
+
+void Painter::leaveOut(Texture& texture, const Figure& figure, const Placement& placement, const Paint& paint) {
+    // Fainter than half a step of a colour channel, it would leave every pixel as it was.
+    constexpr double unseenAlpha = 0.5 / 255;
+    if (paint.color.a * placement.alpha < unseenAlpha) return;
+    const auto box = sharedPixels(placement.toPixels.apply(figure.bounds()), surface_.clip);
+    if (box) leftOut_.push_back({&texture, *box, opaqueBoxes_.size()});
+}
+
+void Painter::noteCover(const Figure& figure, const Placement& placement) {
+    const Transform& toPixels = placement.toPixels;
+    const bool isUpright = (toPixels.b == 0 && toPixels.c == 0) || (toPixels.a == 0 && toPixels.d == 0);
+    if (surface_.image || !figure.isBox() || !isUpright) return;
+    const Bounds box = toPixels.apply(figure.bounds());
+    const Bounds& clip = surface_.clip;
+    const Bounds covered{std::max(box.xMin, clip.xMin), std::max(box.yMin, clip.yMin), std::min(box.xMax, clip.xMax),
+                         std::min(box.yMax, clip.yMax)};
+    if (covered.width() > 0 && covered.height() > 0) opaqueBoxes_.push_back(covered);
 }
 
 void Painter::fillPlain(const Figure& figure, const Placement& placement, const Paint& paint, const GpuImage* image) {
@@ -141,6 +190,7 @@ void Painter::fillPlain(const Figure& figure, const Placement& placement, const 
     const bool isOpaque = (!image || image->isOpaque()) && !withRim && !paint.gradient &&
                           paint.color.a * placement.alpha >= 1 && paint.blendMode == BlendMode::normal();
     const bool skipsBlending = isOpaque && figure.thickness() * placement.zoom() >= largeFigure;
+    if (isOpaque) noteCover(figure, placement);
     emit({.program = image ? textured_.get() : plain_.get(),
           .untinted = image ? untinted_.get() : nullptr,
           .inputs = {image},

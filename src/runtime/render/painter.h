@@ -24,11 +24,18 @@ public:
 
     Gpu& gpu() { return gpu_; }
 
-    void beginWindow(PixelSize size, Color background, Pictures pictures = Pictures::Wait);
+    /// A frame that need not wait still waits for the pictures `awaited`, which it would otherwise go without.
+    void beginWindow(PixelSize size, Color background, Pictures pictures = Pictures::Wait,
+                     std::vector<Texture*> awaited = {});
     /// Without a background, what the image holds stays.
     void begin(GpuImage& image, std::optional<Color> background);
     /// Answers whether something was drawn that moves by itself.
     bool end();
+    /// Ends a frame that is to be drawn again, without drawing what of it has not reached GL yet.
+    void abandon();
+    /// Of the window's last frame, one for each picture that was left out, as its pixels were not ready, where it
+    /// would have shown. Only an opaque upright box drawn over the whole of it later is sure to hide it.
+    std::vector<Texture*> missingPictures() const;
 
     /// Draws it, hidden or not, as placed by its parent.
     void draw(const DisplayObject& object, const Placement& parent);
@@ -36,6 +43,13 @@ public:
     // For the objects.
     /// Whether any of that box of pixels can be seen.
     bool shows(const Bounds& box) const { return box.grown(1).overlaps(surface_.clip); }
+    /// Whether that box of pixels is within a screen's width or height of what can be seen: what lies there may come
+    /// into sight within a few frames, and its pictures had better be ready by then.
+    bool isNear(const Bounds& box) const {
+        const Bounds& clip = surface_.clip;
+        return box.overlaps({2 * clip.xMin - clip.xMax, 2 * clip.yMin - clip.yMax, 2 * clip.xMax - clip.xMin,
+                             2 * clip.yMax - clip.yMin});
+    }
     void fill(const Figure& figure, const Placement& placement, const Paint& paint);
     /// Of what `drawContent` draws, only the part inside the box shows.
     void clip(const Bounds& box, const Transform& toPixels, const Callback& drawContent);
@@ -72,6 +86,17 @@ private:
     void moveTo(const Surface& surface);
     void setClip(const Bounds& clip);
 
+    /// A picture not drawn, in whole pixels of the window.
+    struct LeftOut {
+        Texture* texture;
+        Bounds box;
+        size_t opaqueBefore;  ///< how many of `opaqueBoxes_` were drawn before it
+    };
+
+    /// Notes a picture that the frame goes without.
+    void leaveOut(Texture& texture, const Figure& figure, const Placement& placement, const Paint& paint);
+    /// Notes what a fill covers completely, for the pictures that it may hide.
+    void noteCover(const Figure& figure, const Placement& placement);
     /// Null when there is nothing to show.
     const GpuImage* prepare(Texture& texture, const Figure& figure, const Placement& placement, const Paint& paint);
     void fillPlain(const Figure& figure, const Placement& placement, const Paint& paint, const GpuImage* image);
@@ -100,6 +125,9 @@ private:
     Surface surface_;
     const GpuImage* target_ = nullptr;  ///< what `begin` was given
     Pictures pictures_ = Pictures::Wait;
+    std::vector<Texture*> awaited_;
+    std::vector<LeftOut> leftOut_;
+    std::vector<Bounds> opaqueBoxes_;  ///< in the window, in the order drawn
     bool isAnimating_ = false;
     std::vector<std::unique_ptr<GpuImage>> rehearsalImages_;
     std::vector<std::function<void()>> rehearsals_;

@@ -64,7 +64,7 @@ Status LazyTexture::upload(Gpu& gpu, double zoom) {
 Result<Bitmap> LazyTexture::takePixels(int halvings) {
     const auto aside = std::exchange(aside_, nullptr);
     if (!aside || aside->halvings > halvings) return make(source_, halvings);
-    return aside->take();
+    return aside->takeOrMake([&] { return make(source_, aside->halvings); });
 }
 
 bool LazyTexture::isReadyFor(double zoom) {
@@ -73,8 +73,17 @@ bool LazyTexture::isReadyFor(double zoom) {
     if (aside_ && aside_->halvings <= halvings) return aside_->isDone();
     // A coarser one under way is of no more use: its result goes with it.
     aside_ = std::make_shared<Aside<Bitmap>>(halvings);
-    background_->post([aside = aside_, source = source_] { aside->finish(make(source, aside->halvings)); });
+    background_->post(makeAside());
     return false;
+}
+
+void LazyTexture::hurry() {
+    if (aside_ && !aside_->isClaimed) background_->postFirst(makeAside());
+}
+
+std::function<void()> LazyTexture::makeAside() const {
+    return
+        [aside = aside_, source = source_] { aside->makeUnlessClaimed([&] { return make(source, aside->halvings); }); };
 }
 
 bool LazyTexture::makeMipmaps(GpuImage& image, Pictures pictures) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -42,6 +43,12 @@ public:
     /// For a frame that need not wait: whether `imageFor` has its pixels at hand. If not, they are made aside from now
     /// on, and the frame goes without it.
     virtual bool isReadyFor(double /*zoom*/) { return true; }
+    /// Starts making its pixels aside, as finely as it is likely to show, for a frame that will soon draw it.
+    virtual void prefetch() {}
+    /// Puts the making of its pixels, if nobody has begun it, before any other, for a frame that is waiting for them.
+    virtual void hurry() {}
+    /// What it has on the GPU already, however coarse: what a frame may show while finer pixels are made aside.
+    GpuImage* imageAtHand() const { return image_.get(); }
     /// For the renderer: gives `image`, which `imageFor` returned, the reduced copies that keep it from shimmering.
     /// False while a frame that need not wait goes on without them; they are made aside from then on.
     virtual bool makeMipmaps(GpuImage& image, Pictures /*pictures*/);
@@ -79,6 +86,8 @@ public:
     Status upload(Gpu& gpu, double zoom = 0);
     GpuImage* imageFor(Gpu& gpu, double zoom) override;
     bool isReadyFor(double zoom) override;
+    void prefetch() override { isReadyFor(0); }
+    void hurry() override;
     /// From its own pixels, which costs the GPU no drawing.
     bool makeMipmaps(GpuImage& image, Pictures pictures) override;
 
@@ -91,6 +100,18 @@ private:
         bool isDone() {
             const std::scoped_lock held(lock);
             return made.has_value();
+        }
+        /// Whether the caller is the first to take up the making, which is then theirs alone.
+        bool claim() { return !isClaimed.exchange(true); }
+        /// As a job posted for it does: nothing if someone else took it up.
+        template <typename Make>
+        void makeUnlessClaimed(const Make& make) {
+            if (claim()) finish(make());
+        }
+        /// The result, made now on the caller's thread if no other thread has begun it.
+        template <typename Make>
+        Result<Made> takeOrMake(const Make& make) {
+            return claim() ? make() : take();
         }
         void finish(Result<Made> result) {
             {
@@ -106,6 +127,7 @@ private:
         }
 
         const int halvings;
+        std::atomic<bool> isClaimed = false;
         std::mutex lock;
         std::condition_variable done;
         std::optional<Result<Made>> made;
@@ -113,6 +135,8 @@ private:
     using Levels = std::vector<Bitmap>;
 
     int halvingsFor(double zoom) const;
+    /// The job that makes `aside_`, which does nothing once someone has begun it. Posting it twice is harmless.
+    std::function<void()> makeAside() const;
     /// The pixels made aside if they are fine enough, once they are done; otherwise made now.
     Result<Bitmap> takePixels(int halvings);
 

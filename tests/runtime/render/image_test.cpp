@@ -1,9 +1,11 @@
+#include <future>
 #include <thread>
 
 #include "render_test.h"
 #include "runtime/display/sprite.h"
 #include "runtime/host/device.h"
 #include "runtime/render/outline.h"
+#include "runtime/render/painter.h"
 
 namespace tw::test {
 namespace {
@@ -69,25 +71,103 @@ TEST_F(Images, AreSharedLoadedLateAndFreedWhenUnused) {
     EXPECT_EQ(graphics.textureMemory(), idle + 40 * 40 * 4);
 }
 
-// A window's frame never waits for a picture to be unpacked: it goes without it, and asks for frames until it shows.
-TEST_F(Images, ReachTheWindowOnceTheirPixelsAreMadeAside) {
-    centred(stage.add<ImageRect>(resource("a.png", quarters()), Size{80, 80}));
-    const auto frame = [&] {
-        graphics.draw(stage, {200, 200}, Pictures::WhenReady);
-        return graphics.readScreen();
+/// A picture of 40 x 40 red pixels whose making, on a thread of its own, goes on only once it is let go.
+class HeldPicture {
+public:
+    HeldPicture()
+        : texture(
+              std::make_shared<LazyTexture>(LazyTexture::Options{.size = {40, 40},
+                                                                 .pixelSize = {40, 40},
+                                                                 .label = "held",
+                                                                 .source = [gate = gate_] { return redOnceOpen(gate); },
+                                                                 .background = &work_})) {}
+    ~HeldPicture() { letGo(); }
+    HeldPicture(const HeldPicture&) = delete;
+    HeldPicture& operator=(const HeldPicture&) = delete;
+
+    /// From another thread, after a while.
+    void letGoAfter(Milliseconds time) {
+        letter_ = std::jthread([this, time] {
+            std::this_thread::sleep_for(time);
+            letGo();
+        });
+    }
+    bool isLetGo() const { return isLetGo_; }
+
+private:
+    static Bitmap redOnceOpen(const std::shared_future<void>& gate) {
+        gate.wait();
+        return Bitmap({40, 40}, red);
+    }
+    void letGo() {
+        if (!isLetGo_.exchange(true)) opened_.set_value();
+    }
+
+    std::promise<void> opened_;
+    std::shared_future<void> gate_ = opened_.get_future().share();
+    std::atomic<bool> isLetGo_ = false;
+    BackgroundWork work_{1};
+    std::jthread letter_;
+
+public:
+    const std::shared_ptr<LazyTexture> texture;  ///< last, as it is made of the above
+};
+
+// A window's frame goes without a picture whose pixels are still being made only where nothing of it could be seen:
+// it names those it left out where they would have shown.
+TEST_F(Images, AWindowsFrameMissesAPictureOnlyWhereItCouldBeSeen) {
+    struct Case {
+        const char* name;
+        std::function<void(Group& scene, ImageRect& picture)> arrange;
+        size_t missed;
     };
-    EXPECT_EQ(frame().at(70, 70), black);
+    const Bounds screen{0, 0, 200, 200};
+    const Case cases[] = {
+        {"in sight", [](Group&, ImageRect&) {}, 1},
+        {"under an opaque box", [&](Group& scene, ImageRect&) { addRect(scene, screen); }, 0},
+        {"over an opaque box", [&](Group& scene, ImageRect&) { addRect(scene, screen).toBack(); }, 1},
+        {"under a translucent box", [&](Group& scene, ImageRect&) { addRect(scene, screen, {1, 1, 1, 0.5}); }, 1},
+        {"under a box that covers it in part", [&](Group& scene, ImageRect&) { addRect(scene, {0, 0, 200, 90}); }, 1},
+        {"under a turned box", [&](Group& scene, ImageRect&) { addRect(scene, screen).setRotation(10); }, 1},
+        {"off the screen", [](Group&, ImageRect& picture) { picture.setX(300); }, 0},
+        {"all but clear", [](Group&, ImageRect& picture) { picture.setAlpha(0.001); }, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const HeldPicture held;
+        auto& scene = stage.add<Group>();
+        each.arrange(scene, centred(scene.add<ImageRect>(held.texture, Size{80, 80})));
+        Painter& painter = graphics.painter();
+        painter.beginWindow({200, 200}, Color::black(), Pictures::WhenReady);
+        painter.draw(stage, {});
+        painter.end();
+        EXPECT_EQ(painter.missingPictures().size(), each.missed);
+        scene.removeSelf();
+    }
+}
+
+// Such a frame waits where the picture shows, and goes on without waiting where it does not.
+TEST_F(Images, AWindowsFrameWaitsForAPictureWhereItShows) {
+    centred(stage.add<ImageRect>(resource("a.png", quarters()), Size{80, 80}));
+    graphics.draw(stage, {200, 200}, Pictures::WhenReady);
+    EXPECT_EQ(graphics.readScreen(), shot());
+
+    HeldPicture hidden;
+    centred(stage.add<ImageRect>(hidden.texture, Size{40, 40}));
+    auto& cover = addRect(stage, {0, 0, 200, 200}, Color::grey(0.5));
+    hidden.letGoAfter(1s);
+    graphics.draw(stage, {200, 200}, Pictures::WhenReady);
+    EXPECT_FALSE(hidden.isLetGo());
     EXPECT_TRUE(stage.needsRedraw());
 
-    Bitmap shown = frame();
-    for (int tries = 0; tries < 2000 && shown.at(70, 70) == black; ++tries) {
-        std::this_thread::sleep_for(1ms);
-        shown = frame();
-    }
-    EXPECT_EQ(shown.at(70, 70), red);
-    EXPECT_EQ(shown.at(130, 130), white);
-    EXPECT_FALSE(stage.needsRedraw());
-    EXPECT_EQ(shown, shot());
+    cover.removeSelf();
+    HeldPicture late;
+    centred(stage.add<ImageRect>(late.texture, Size{20, 20}));
+    late.letGoAfter(50ms);
+    graphics.draw(stage, {200, 200}, Pictures::WhenReady);
+    EXPECT_TRUE(late.isLetGo());
+    EXPECT_EQ(graphics.readScreen().at(100, 100), red);
+    EXPECT_EQ(graphics.picturesLeftOut(), 0);
 }
 
 // The reduced copies of a picture from a file are made aside too, and the GPU draws nothing for them.
