@@ -93,23 +93,22 @@ void carryOnEarth(Group& sides, const BuildLevel& level, double reach) {
     }
 }
 
-/// The road goes on as copies of its outermost piece, laid on at the level's own spacing, all in one mesh.
+/// The road goes on as copies of its outermost piece, laid on at the level's own spacing: one mesh at each end, so
+/// that an end out of sight costs nothing to draw.
 void carryOnRoad(Group& sides, const BuildLevel& level, double reach) {
     const auto pieces = piecesOf(level, farRoadPiece);
     if (pieces.empty()) return;
-    QuadList quads;
     for (const Side side : {Side::Left, Side::Right}) {
         const auto ordered = fromEnd(pieces, side);
         const Piece& outer = ordered.front();
         const double spacing = ordered.size() > 1 ? std::abs(outer.box.xMin - ordered[1].box.xMin) : outer.box.width();
-        if (!(spacing > 0)) continue;
-        for (int count = 1; (count - 1) * spacing < reach; ++count) {
+        QuadList quads;
+        for (int count = 1; spacing > 0 && (count - 1) * spacing < reach; ++count) {
             const Bounds box = outer.box.moved({static_cast<int>(side) * count * spacing, 0});
             quads.genVertices({box.xMin, box.yMax}, box.size(), regionOf(*outer.picture));
         }
+        if (!quads.vertices.empty()) addMesh(sides, std::move(quads), *outer.picture);
     }
-    // Every piece of far road is alike, so one picture serves for all.
-    if (!quads.vertices.empty()) addMesh(sides, std::move(quads), *pieces.front().picture);
 }
 
 Handle<Mesh> addEarthBelow(Group& ground, const BuildLevel& level, double reach) {
