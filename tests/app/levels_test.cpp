@@ -106,8 +106,8 @@ TEST_F(Levels, TheIntroShowsTheWorldToTheEdgesOfTheScreen) {
         options.game.size = size;
         restart();
         ASSERT_TRUE(play("until scene app.ui.scene_home"));
-        // The first level of each world that has props, and the levels of the widest landscapes.
-        for (const int level : {5, 8, 12, 16, 22, 23, 27, 30}) {
+        // Each level whose run starts with the intro.
+        for (int level = levelsWithoutProps + 1; level <= levelCount; ++level) {
             SCOPED_TRACE(fmt::format("level {} at {}x{}", level, size.width, size.height));
             choose(level, tractor);
             ASSERT_TRUE(play(fmt::format("open build level={}.xml dataPath=data/car\nwait 600", level)));
