@@ -1,6 +1,8 @@
 #include "driving/build/ground_skirt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "driving/level/level_sprites.h"
 
@@ -134,14 +136,16 @@ Handle<Mesh> addEarthBelow(Group& ground, const BuildLevel& level, double reach)
 
 GroundSkirt::GroundSkirt(Group& ground, const BuildLevel& level, double reach)
     : sides_(ground.add<Group>()), below_(addEarthBelow(ground, level, reach)) {
-    ground.insert(0, sides_);
-    carryOnEarth(sides_, level, reach);
-    carryOnRoad(sides_, level, reach);
+    ground.insert(0, *sides_);
+    carryOnEarth(*sides_, level, reach);
+    carryOnRoad(*sides_, level, reach);
 }
 
 void GroundSkirt::setTint(Color tint) const {
-    for (DisplayObject* piece : sides_.childView()) {
-        if (auto* shape = dynamic_cast<Shape*>(piece)) shape->setFillColor(tint);
+    if (sides_) {
+        for (DisplayObject* piece : sides_->childView()) {
+            if (auto* shape = dynamic_cast<Shape*>(piece)) shape->setFillColor(tint);
+        }
     }
     if (below_) below_->setFillColor(tint);
 }

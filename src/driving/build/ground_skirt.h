@@ -21,7 +21,7 @@ public:
     void setTint(Color tint) const;
 
 private:
-    Group& sides_;
+    Handle<Group> sides_;
     Handle<Mesh> below_;
 };
 
