@@ -80,6 +80,49 @@ TEST_F(Levels, PauseReplayEditNextAndBackFollowOneAnotherInAnyOrder) {
     EXPECT_EQ(storedProgress(), 6) << "level 4 twice, then 5: a replayed win opens nothing more";
 }
 
+bool isSky(Pixel pixel) {
+    constexpr Pixel sky{0xbc, 0xe6, 0xfe, 0xff};
+    return std::abs(pixel.r - sky.r) + std::abs(pixel.g - sky.g) + std::abs(pixel.b - sky.b) <= 6;
+}
+
+/// Where the sky shows at the edges of the screen, where the ground must be: along the bottom, and on each side below
+/// its upper three quarters. Empty when it shows nowhere there.
+std::string skyAtTheEdges(const Bitmap& screen) {
+    for (int x = 0; x < screen.width(); ++x) {
+        if (isSky(screen.at(x, screen.height() - 1))) return fmt::format("at the bottom, {} px from the left", x);
+    }
+    for (const int x : {0, screen.width() - 1}) {
+        for (int y = screen.height() * 3 / 4; y < screen.height(); ++y) {
+            if (isSky(screen.at(x, y))) return fmt::format("at the {} edge, {} px down", x == 0 ? "left" : "right", y);
+        }
+    }
+    return {};
+}
+
+/// In the intro's overview, which shows the whole level small, and while it zooms back in, no level floats in the sky:
+/// its world reaches the bottom of the screen and both its sides.
+TEST_F(Levels, TheIntroShowsTheWorldToTheEdgesOfTheScreen) {
+    for (const PixelSize size : {PixelSize{768, 1024}, {540, 1170}, {1280, 800}}) {
+        options.game.size = size;
+        restart();
+        ASSERT_TRUE(play("until scene app.ui.scene_home"));
+        // Each level whose run starts with the intro.
+        for (int level = levelsWithoutProps + 1; level <= levelCount; ++level) {
+            SCOPED_TRACE(fmt::format("level {} at {}x{}", level, size.width, size.height));
+            choose(level, tractor);
+            ASSERT_TRUE(play(fmt::format("open build level={}.xml dataPath=data/car\nwait 600", level)));
+            EXPECT_EQ(skyAtTheEdges(engine().graphics.screenshot(engine().stage)), "") << "in the overview";
+            // The zoom back starts about 1.2 s after the level opens, and the first half second of it still shows
+            // more than the level.
+            ASSERT_TRUE(play("wait 500"));
+            for (int time = 1200; time < 1700; time += 100) {
+                ASSERT_TRUE(play("wait 100"));
+                EXPECT_EQ(skyAtTheEdges(engine().graphics.screenshot(engine().stage)), "") << "at " << time << " ms";
+            }
+        }
+    }
+}
+
 TEST_F(Levels, EveryCourseCarWinsTheFirst) {
     ASSERT_EQ(std::ssize(app().config.game.levelSetting), levelCount) << "a level would go unplayed";
     for (const auto& course : std::filesystem::directory_iterator(courses())) {

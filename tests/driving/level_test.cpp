@@ -100,6 +100,63 @@ TEST_F(LevelTest, ItemsStandOnTheirCornersWithTheEndMarkInTheMiddleAndTheRoadOnT
     EXPECT_THAT(level.endPosMark().localToContent(), IsNear(app.screen.CX, app.screen.CY, 36));
 }
 
+/// What the ground holds beside the level, its marks and its props.
+std::vector<const Shape*> skirtOf(const LevelView& view) {
+    std::vector<const Shape*> shapes;
+    const std::function<void(const DisplayObject&)> collect = [&](const DisplayObject& object) {
+        if (const auto* shape = dynamic_cast<const Shape*>(&object)) shapes.push_back(shape);
+        if (const Group* group = object.asGroup()) {
+            for (const DisplayObject* child : group->childView()) collect(*child);
+        }
+    };
+    const BuildLevel& level = view.level();
+    for (const DisplayObject* child : view.ground().childView()) {
+        if (child != &level && child != &level.startPosMark() && child != &level.endPosMark() &&
+            child != &view.buildGroup())
+            collect(*child);
+    }
+    return shapes;
+}
+
+TEST_F(LevelTest, TheWorldGoesOnInTheLevelsOwnPicturesToTheEdgesOfTheOverview) {
+    // The ground at the ends of a shipped level: far road on its earth, with the depths and the keel below them all.
+    const auto farRoad = [](double x) { return ItemText{.name = "prop-far-road-1600", .position = {x, 200}}; };
+    LevelView& view = show(flatRoad(0, {farRoad(-4800),
+                                        farRoad(-3200),
+                                        farRoad(4800),
+                                        farRoad(6400),
+                                        {.name = "prop-earth", .position = {-4800, 3000}, .scale = {200, 44}},
+                                        {.name = "prop-depths", .position = {-4800, 3000}, .scale = {200, 20}},
+                                        {.name = "prop-underside", .position = {-4800, 3400}, .scale = {10, 1}}}));
+    const auto boundsOf = [&](std::string_view name) {
+        std::optional<Bounds> box;
+        for (const LevelItem* item : view.level().getAllMembers()) {
+            const Bounds piece = item->sprite().contentBounds();
+            if (item->name() == name) box = box ? box->united(piece) : piece;
+        }
+        return box.value();
+    };
+    view.zoomInBuilding();
+    view.showOverview();
+
+    const auto skirt = skirtOf(view);
+    ASSERT_FALSE(skirt.empty());
+    Bounds covered = skirt.front()->contentBounds();
+    for (const Shape* piece : skirt) covered = covered.united(piece->contentBounds());
+    const Bounds screen = app.screen.bounds();
+    EXPECT_LT(covered.xMin, screen.xMin);
+    EXPECT_GT(covered.xMax, screen.xMax);
+    EXPECT_GT(covered.yMax, screen.yMax);
+    EXPECT_DOUBLE_EQ(covered.yMin, boundsOf("prop-far-road-1600").yMin) << "the road goes on at its own height";
+    EXPECT_THAT(skirt, testing::Contains(testing::Truly([&](const Shape* piece) {
+                    return std::abs(piece->contentBounds().yMin - boundsOf("prop-underside").yMin) < 1e-6;
+                })))
+        << "the earth below begins where the keel does, and hides it";
+
+    view.tintLevel(Color::grey(0.5));
+    for (const Shape* piece : skirt) EXPECT_EQ(piece->fillColor(), Color::grey(0.5));
+}
+
 TEST_F(LevelTest, EveryShippedLevelCanBeShown) {
     ASSERT_FALSE(app.config.game.levelSetting.empty());
     for (const std::string& name : app.config.game.levelSetting) {

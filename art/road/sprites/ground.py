@@ -200,7 +200,8 @@ def depths(land=MEADOW):
 
 @functools.cache
 def underside(land=MEADOW, width=1200, height=400):
-    """The rocky keel on which a level floats when the intro shows all of it. Made to be stretched."""
+    """The rocky keel under a level's earth, where the level ends below. Made to be stretched. The build scene covers it,
+    and all below it, with the solid earth at the top of its picture."""
     def crags(depths, colour):
         tips = [(width * (i + 1) / (len(depths) + 1), height * depth) for i, depth in enumerate(depths)]
         return fill(polygon([(0, -height), (0, 30), *tips, (width, 30), (width, -height)], 16), colour)

@@ -135,7 +135,7 @@ void BuildManager::run() {
     initPhysics();
     if (!isPaused_) app_.engine.physics.start();
     for (LevelItem* item : allItems()) item->enterRun();
-    tintMembers(Color::white());
+    view_->tintLevel(Color::white());
 
     car::Vehicle& vehicle = *ctx_.car;
     vehicle.setVisible(true);
@@ -161,7 +161,7 @@ void BuildManager::build() {
     ctx_.car->resetStatus();
     ctx_.car->removeAllPhysics();
     for (LevelItem* item : allItems()) item->leaveRun();
-    tintMembers(buildTint);
+    view_->tintLevel(buildTint);
     app_.engine.physics.stop();
 
     toolbar_->slideIn();
@@ -179,10 +179,6 @@ std::vector<LevelItem*> BuildManager::allItems() const {
     std::vector<LevelItem*> items = view_->buildGroup().items();
     std::ranges::copy(view_->level().getAllMembers(), std::back_inserter(items));
     return items;
-}
-
-void BuildManager::tintMembers(Color tint) const {
-    for (const LevelItem* member : view_->level().getAllMembers()) member->sprite().setFillColor(tint);
 }
 
 void BuildManager::startBehaviours() {

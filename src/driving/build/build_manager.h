@@ -69,7 +69,6 @@ private:
     void putCarAtStart() const;
     void putStartMarkLeft() const;
     std::vector<LevelItem*> allItems() const;
-    void tintMembers(Color tint) const;
     void startBehaviours();
     int& zoomRecord() const;
     void applyZoom();

@@ -60,6 +60,8 @@ LevelView::LevelView(Parent parent, App& app, const LevelDocument& document)
     greyMask_.setVisible(false);
     ground_.insert(0, level_.startPosMark());
     ground_.insert(0, level_.endPosMark());
+    // The overview is the widest view of the level, and the skirt reaches a whole one of it past every side.
+    skirt_.emplace(ground_, level_, std::max(app.screen.RW, app.screen.RH) / (zoomInBuild * overviewFit()));
     viewRange_.setPosition(app.screen.center());
 
     camera_.addLayer("ground", {.group = ground_});
@@ -74,13 +76,21 @@ double LevelView::failLine() const {
     return extent.center().y + std::max(failBoxLevels * extent.height(), app_.screen.RH) / 2;
 }
 
-void LevelView::showOverview() {
+void LevelView::tintLevel(Color tint) const {
+    for (const LevelItem* member : level_.getAllMembers()) member->sprite().setFillColor(tint);
+    skirt_->setTint(tint);
+}
+
+double LevelView::overviewFit() const {
     const Screen& screen = app_.screen;
     const Bounds& extent = level_.extent();
+    return std::min((screen.RW - overviewMargin) / extent.width(), (screen.RH - overviewMargin) / extent.height());
+}
+
+void LevelView::showOverview() {
     scaleBeforeOverview_ = ground_.xScale();
-    ground_.scaleBy(
-        std::min((screen.RW - overviewMargin) / extent.width(), (screen.RH - overviewMargin) / extent.height()));
-    ground_.translate(screen.center() - ground_.localToContent(extent.center()));
+    ground_.scaleBy(overviewFit());
+    ground_.translate(app_.screen.center() - ground_.localToContent(level_.extent().center()));
 }
 
 void LevelView::playIntro(TransitionManager& transMgr, Callback onComplete) {

@@ -2,6 +2,7 @@
 
 #include "driving/build/build_camera.h"
 #include "driving/build/clouds.h"
+#include "driving/build/ground_skirt.h"
 #include "driving/level/build_level.h"
 #include "driving/level/prop_layer.h"
 #include "frame/app.h"
@@ -33,6 +34,8 @@ public:
     /// The part of the screen above the toolbar.
     const Bounds& viewBoundary() const { return viewBoundary_; }
     void setToolbarHeight(double height) { viewBoundary_.yMax = app_.screen.B - height; }
+    /// The level's fixed items and the ground that carries it on beyond them.
+    void tintLevel(Color tint) const;
     /// A car whose y in the ground is greater has fallen off the level.
     double failLine() const;
 
@@ -61,6 +64,8 @@ private:
     void onRemove() override { camera_.stopTrack(); }
 
     Vec2 startMarkOnScreen() const { return level_.startPosMark().localToContent(); }
+    /// Of the overview, by which it multiplies the scale: the size at which the whole level fits the screen.
+    double overviewFit() const;
     Bounds initialBoundary() const;
     Vec2 limited(Vec2 move, bool clamp) const;
     void zoom(double scale);
@@ -79,6 +84,7 @@ private:
     Group& rangeLayer_;
     DisplayObject& viewRange_;
 
+    std::optional<GroundSkirt> skirt_;  ///< made once the marks are at the back
     BuildCamera camera_;
     Bounds viewBoundary_;
     Bounds boundaryRect_;  ///< in the ground: the part of the level that cannot be panned out of view

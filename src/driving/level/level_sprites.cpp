@@ -38,9 +38,8 @@ std::unique_ptr<zonecraft::LoadedLevel> loadLevel(App& app, Group& parent, const
     return loaded;
 }
 
-void QuadList::genVertices(Vec2 corner, Size size, const ImageSheet& sheet, int frame) {
+void QuadList::genVertices(Vec2 corner, Size size, const Bounds& region) {
     const int first = static_cast<int>(vertices.size()) + 1;
-    const Bounds region = sheet.region(frame);
     for (const Vec2 share : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
         vertices.push_back(corner + Vec2{share.x * size.width, -share.y * size.height});
         uvs.push_back({std::lerp(region.xMin, region.xMax, share.x), std::lerp(region.yMax, region.yMin, share.y)});

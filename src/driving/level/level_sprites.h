@@ -30,7 +30,11 @@ struct QuadList {
     std::vector<int> indices;  ///< from 1
 
     /// Adds one that shows a frame, with its bottom-left corner on `corner`.
-    void genVertices(Vec2 corner, Size size, const ImageSheet& sheet, int frame);
+    void genVertices(Vec2 corner, Size size, const ImageSheet& sheet, int frame) {
+        genVertices(corner, size, sheet.region(frame));
+    }
+    /// Adds one that shows that part of a texture, in texture coordinates.
+    void genVertices(Vec2 corner, Size size, const Bounds& region);
 };
 
 /// A level sprite inside an area that is large enough for a child's finger. Its origin is the bottom-left corner of
