@@ -46,6 +46,9 @@ LANDING_GRACE = 200
 # below the banks when a finger misses, and carries the car onto the bank from lower down its deck: the zone begins
 # lower under it.
 RIM_GRACE, RIM_GRACE_SHARE = 45, 0.035  # the share is of the river's length
+# A car that falls short of a lower far bank and catches on its edge can hang there nose-down, its end just under the
+# top: a strip of zone on the face, below where a wheel rolling over the edge reaches, ends that run.
+EDGE_GRACE, EDGE_REACH = 20, 60
 # A car that falls into a pit that a block to place should fill, or lands there on its roof or its tail, stands on the
 # floor for ever: a zone this high lies along it, under the block where the block is placed.
 FLOOR_REACH = 24
@@ -99,6 +102,9 @@ def _river_zones(gap, bank, items):
     rim = bank.y + max(RIM_GRACE, gap.run * RIM_GRACE_SHARE)
     if (bank.y <= gap.y or _bridged(items, gap)) and top > rim and not _lies_against(items, bank.left):
         yield Item(dead_zone(FACE_REACH, top - rim), bank.left - FACE_REACH / 2 + 4, (rim + top) / 2)
+    elif bank.y > gap.y and not _lies_against(items, bank.left):
+        yield Item(dead_zone(FACE_REACH, EDGE_REACH), bank.left - FACE_REACH / 2 + 4,
+                   bank.y + EDGE_GRACE + EDGE_REACH / 2)
 
 
 def _wall_zones(below, above, items):

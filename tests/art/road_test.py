@@ -117,6 +117,23 @@ class LanguageTest(unittest.TestCase):
                        "drop 300; flat 900; place ramp 450; gap 800; flat 1000"):
             self.assertEqual(floors(source), [], source)
 
+    def test_a_lower_far_bank_ends_a_car_hanging_from_its_edge_but_not_one_rolling_over_it(self):
+        def on_face(source):
+            level = level_of(STARS + source)
+            bank = next(stretch for before, stretch in itertools.pairwise(level.stretches) if before.is_gap)
+            return bank, [(item.x - item.size[0] / 2, item.y - item.size[1] / 2, item.y + item.size[1] / 2)
+                          for item in level.items
+                          if item.sprite.name.startswith("prop-dead-zone") and item.size[0] < 100
+                          and item.x - item.size[0] / 2 < bank.left < item.x + item.size[0] / 2]
+
+        bank, zones = on_face("gap 1200; drop 300; flat 1000")
+        self.assertEqual(len(zones), 1)
+        left, top, bottom = zones[0]
+        self.assertLess(left, bank.left - 10)  # out in the air, where the car's end hangs
+        self.assertGreater(top, bank.y + 10)  # clear of a wheel that rolls over the edge
+        self.assertLess(top, bank.y + 40)
+        self.assertGreater(bottom, bank.y + 60)
+
     def test_the_baked_road_has_no_lip_and_nothing_over_a_gap(self):
         level = level_of(STARS + "up 200 over 1000; down 400 over 1400; flat 700; gap 500; wall 100; flat 300; drop 50")
         edges = [sorted(edge) for edge in block_edges(level)]
