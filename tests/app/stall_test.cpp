@@ -186,7 +186,6 @@ std::vector<Drop> misses() {
 /// layouts; any other stall fails.
 const std::multimap<int, std::string> notYetEnded{
     {5, "course 56, prop 2 -100,-80 off"},  {23, "course 3, prop 1 -100,-80 off"},
-    {26, "course 56, prop 1 +50,+0 off"},
 };
 
 bool isNotYetEnded(int level, const std::string& run) {
