@@ -185,7 +185,7 @@ std::vector<Drop> misses() {
 /// both well to the side and too high, and then lies on its roof or tail on ordinary road. They wait for their own
 /// layouts; any other stall fails.
 const std::multimap<int, std::string> notYetEnded{
-    {5, "course 56, prop 2 -100,-80 off"},  {23, "course 3, prop 1 -100,-80 off"},
+    {23, "course 3, prop 1 -100,-80 off"},
     {26, "course 56, prop 1 +50,+0 off"},   {28, "course 56, prop 2 -100,-80 off"},
     {28, "course 56, prop 2 -100,-40 off"}, {29, "course 3, prop 2 +100,-80 off"},
     {29, "course 52, prop 2 +100,-80 off"}, {29, "course 56, prop 2 +100,-80 off"},
