@@ -185,7 +185,7 @@ std::vector<Drop> misses() {
 /// both well to the side and too high, and then lies on its roof or tail on ordinary road. They wait for their own
 /// layouts; any other stall fails.
 const std::multimap<int, std::string> notYetEnded{
-    {5, "course 56, prop 2 -100,-80 off"},  {23, "course 3, prop 1 -100,-80 off"},
+    {23, "course 3, prop 1 -100,-80 off"},
 };
 
 bool isNotYetEnded(int level, const std::string& run) {
