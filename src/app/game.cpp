@@ -2,6 +2,7 @@
 
 #include "app/housekeeping.h"
 #include "app/scene_table.h"
+#include "driving/level/level_sprites.h"
 #include "editor/lists/layout_lists.h"
 #include "frame/log/monitor.h"
 #include "front/home/parade.h"
@@ -13,6 +14,7 @@ Game::Game(Engine& engine, LaunchSettings settings)
     : engine_(engine), settings_(std::move(settings)), splash_(engine, [this](Handle<Logo> logo) { start(logo); }) {
     // Made aside while the logo stands: home is built behind it.
     front::HomeScene::prefetchRoad(engine.graphics);
+    driving::prefetchTouchOutlines(engine.files, engine.graphics);
 }
 
 Game::~Game() {

@@ -13,14 +13,25 @@ namespace {
 constexpr double roadTouchRange = 400;  ///< the least height of a road block's touch area
 constexpr double propTouchRange = 200;  ///< the least side of a prop's
 constexpr double outlineCoarseness = 8;
+constexpr std::string_view touchFolder = "/scene/build/touch";
+constexpr std::string_view touchPrefix = "kuai_bai-";
 
 std::string touchImageOf(std::string_view name) {
     constexpr std::string_view digits = "0123456789";
     name.remove_prefix(std::min(name.find_first_of(digits), name.size()));
-    return image(fmt::format("/scene/build/touch/kuai_bai-{}.png", name.substr(0, name.find_first_not_of(digits))));
+    return image(fmt::format("{}/{}{}.png", touchFolder, touchPrefix, name.substr(0, name.find_first_not_of(digits))));
 }
 
 }  // namespace
+
+void prefetchTouchOutlines(const Files& files, Graphics& graphics) {
+    const std::string folder = image(touchFolder);
+    // Only the plain files: an outline is traced from the full-size picture on every screen.
+    for (const std::string& name : files.list(folder).valueOr({})) {
+        if (name.starts_with(touchPrefix) && name.ends_with(".png") && name.find('@') == std::string::npos)
+            graphics.prefetchOutline(folder + "/" + name, outlineCoarseness);
+    }
+}
 
 zonecraft::ZCSprite& createSprFromZonecraft(App& app, Group& parent, const std::string& name) {
     const zonecraft::Level levels(app);
