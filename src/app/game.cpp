@@ -14,7 +14,6 @@ Game::Game(Engine& engine, LaunchSettings settings)
     : engine_(engine), settings_(std::move(settings)), splash_(engine, [this](Handle<Logo> logo) { start(logo); }) {
     // Made aside while the logo stands: home is built behind it.
     front::HomeScene::prefetchRoad(engine.graphics);
-    driving::prefetchTouchOutlines(engine.files, engine.graphics);
 }
 
 Game::~Game() {
@@ -33,6 +32,7 @@ void Game::start(Handle<Logo> logo) {
     removeUnfinishedWrites(app);
     sharing::registerCrashReporter(app);
     editor::prefetchListSheets(app);
+    driving::prefetchLevelPieces(app);
 
     app.scenes.gotoScene(SceneInfo::home(), SceneTransition::forward());
 }

@@ -13,6 +13,7 @@ namespace {
 constexpr double roadTouchRange = 400;  ///< the least height of a road block's touch area
 constexpr double propTouchRange = 200;  ///< the least side of a prop's
 constexpr double outlineCoarseness = 8;
+constexpr std::string_view sheetDocument = "road.pfcs";
 constexpr std::string_view touchFolder = "/scene/build/touch";
 constexpr std::string_view touchPrefix = "kuai_bai-";
 
@@ -24,19 +25,20 @@ std::string touchImageOf(std::string_view name) {
 
 }  // namespace
 
-void prefetchTouchOutlines(const Files& files, Graphics& graphics) {
+void prefetchLevelPieces(App& app) {
+    zonecraft::Level(app).prefetchSheetDocument(std::string(levelFolder), std::string(sheetDocument));
     const std::string folder = image(touchFolder);
     // Only the plain files: an outline is traced from the full-size picture on every screen.
-    for (const std::string& name : files.list(folder).valueOr({})) {
+    for (const std::string& name : app.engine.files.list(folder).valueOr({})) {
         if (name.starts_with(touchPrefix) && name.ends_with(".png") && name.find('@') == std::string::npos)
-            graphics.prefetchOutline(folder + "/" + name, outlineCoarseness);
+            app.engine.graphics.prefetchOutline(folder + "/" + name, outlineCoarseness);
     }
 }
 
 zonecraft::ZCSprite& createSprFromZonecraft(App& app, Group& parent, const std::string& name) {
     const zonecraft::Level levels(app);
     levels.setLevelPath(std::string(levelFolder));
-    const zonecraft::SheetSprite source{name, name.starts_with("prop") ? "props" : "road", "road.pfcs"};
+    const zonecraft::SheetSprite source{name, name.starts_with("prop") ? "props" : "road", std::string(sheetDocument)};
     zonecraft::ZCSprite* sprite = createSpriteFromFCDocument(levels.runtime, parent, source);
     require(sprite, "there is no sprite named \"{}\"", name);
     sprite->setPosition({});
