@@ -11,8 +11,8 @@
 #include "frame/log/logger.h"
 #include "frame/sound/sound_table.h"
 #include "runtime/audio/sound_registry.h"
-#include "runtime/base/made_aside.h"
 #include "runtime/base/handle.h"
+#include "runtime/base/made_aside.h"
 
 namespace tw::inline frame {
 
@@ -109,7 +109,8 @@ private:
     const Logger& log_;
     SoundTable table_;
     SoundRegistry registry_;
-    std::map<std::string, std::unique_ptr<MadeAside<Result<SharedSound>>>, std::less<>> decoding_;  ///< by file
+    /// By file, until the sound is first wanted.
+    std::map<std::string, std::unique_ptr<MadeAside<Result<SharedSound>>>, std::less<>> decoding_;
     std::map<int, SoundController> live_;  ///< by serial
     int lastSerial_ = 0;
 };

@@ -81,8 +81,8 @@ void FCDocumentLoader::prefetch(const std::string& imagesFolder, const std::stri
     // A document that cannot be had is left to its first use, which says so.
     auto text = settings_.readDocument(imagesFolder, document);
     if (!text) return;
-    reading_.emplace(std::move(key), std::make_unique<MadeAside<FCSceneNode>>(
-                                         [text = std::move(*text)] { return FCSceneNode(text); }));
+    reading_.emplace(std::move(key),
+                     std::make_unique<MadeAside<FCSceneNode>>([text = std::move(*text)] { return FCSceneNode(text); }));
 }
 
 ZCDictionary* FCDocumentLoader::dictionaryForSpriteNamed(const std::string& spriteName, const std::string& sheetName,
