@@ -2,6 +2,7 @@
 
 #include "app/housekeeping.h"
 #include "app/scene_table.h"
+#include "driving/level/level_sprites.h"
 #include "editor/lists/layout_lists.h"
 #include "frame/log/monitor.h"
 #include "front/home/parade.h"
@@ -31,6 +32,7 @@ void Game::start(Handle<Logo> logo) {
     removeUnfinishedWrites(app);
     sharing::registerCrashReporter(app);
     editor::prefetchListSheets(app);
+    driving::prefetchLevelPieces(app);
 
     app.scenes.gotoScene(SceneInfo::home(), SceneTransition::forward());
 }

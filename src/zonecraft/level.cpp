@@ -9,6 +9,10 @@ namespace {
 constexpr size_t backgroundPieces = 3;
 constexpr double cloudMargin = 200;
 
+std::string imagesFolderOf(const std::string& levelPath) {
+    return levelPath + "/sprites";
+}
+
 }  // namespace
 
 LoadedLevel::LoadedLevel(LevelRuntime& levels, const std::string& level, Vec2 offset)
@@ -57,8 +61,12 @@ void LoadedLevel::destroy() {
 Level::Level(App& app) : runtime(app.service<LevelRuntime>()) {}
 
 void Level::setLevelPath(const std::string& path, LevelPathOptions options) const {
-    runtime.settings.folders = {.imagesSubfolder = path + "/sprites", .levelsSubfolder = path};
+    runtime.settings.folders = {.imagesSubfolder = imagesFolderOf(path), .levelsSubfolder = path};
     runtime.factories = options.dynamicLoad ? Factories::Dynamic : Factories::Plain;
+}
+
+void Level::prefetchSheetDocument(const std::string& path, const std::string& document) const {
+    runtime.documents.prefetch(imagesFolderOf(path), document);
 }
 
 std::unique_ptr<LoadedLevel> Level::loadLevel(const std::string& level, const LoadLevelOptions& options) const {

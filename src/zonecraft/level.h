@@ -62,6 +62,8 @@ public:
 
     /// From now on, level documents come from this folder, and sheet documents and images from its "sprites".
     void setLevelPath(const std::string& path, LevelPathOptions options = {}) const;
+    /// Starts reading a sheet document of that level path aside; see `FCDocumentLoader::prefetch`.
+    void prefetchSheetDocument(const std::string& path, const std::string& document) const;
     /// `level` is the document's name without its extension.
     std::unique_ptr<LoadedLevel> loadLevel(const std::string& level, const LoadLevelOptions& options = {}) const;
     /// Sets the path and loads a level for display only.

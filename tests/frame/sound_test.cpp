@@ -49,6 +49,22 @@ TEST_F(Sounds, AGroupPlaysOnlyWhileLoadedAndSharedFilesComeBack) {
     EXPECT_THROW(sounds.play("kazoo"), Error);
 }
 
+// A group's sounds are decoded aside from the moment it is loaded, and let go of just as at once.
+TEST_F(Sounds, AGroupLetGoBeforeItPlaysIsGoneAndComesBackWhole) {
+    sounds.dynamicLoadSounds("build");
+    sounds.removeDynamicSounds("build");
+    EXPECT_FALSE(sounds.findSound("build_run"));
+    EXPECT_THROW(sounds.play("build_run"), Error);
+
+    sounds.dynamicLoadSounds("build");
+    sounds.dynamicLoadSounds("build");
+    const SoundRegistry::Record* engine = sounds.findSound("build_run");
+    ASSERT_TRUE(engine);
+    EXPECT_GT(engine->handle->duration(), 1s);
+    EXPECT_TRUE(sounds.play("build_jump").isPlaying());
+    sounds.removeDynamicSounds("build");
+}
+
 TEST_F(Sounds, TheMusicStartsOnceAndStaysSilentWhenSwitchedOff) {
     SoundManager home(app);
     SoundManager editor(app);

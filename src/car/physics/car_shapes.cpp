@@ -3,6 +3,7 @@
 #include <map>
 #include <numeric>
 
+#include "car/document/car_document.h"
 #include "car/parts/config.h"
 #include "car/physics/vehicle.h"
 #include "frame/app.h"
@@ -82,6 +83,11 @@ std::vector<PolygonShape> piecesOf(App& app, DisplayObject& child) {
                    child.localTransform())};
 }
 
+/// The bricks whose bodies follow their pictures' outlines.
+bool hasOutlinedBody(const Config& config, std::string_view name) {
+    return checkPolygonalBlock(name) && config.isRegistered(name);
+}
+
 /// One convex piece for all those whose middles share a cell of a grid over `box`.
 std::vector<PolygonShape> merged(const std::vector<PolygonShape>& pieces, const Bounds& box) {
     std::map<std::pair<double, double>, std::vector<Vec2>> cells;
@@ -116,6 +122,16 @@ std::vector<BodyShape> weighing(double mass, std::vector<BodyShape> shapes) {
 
 std::vector<PolygonShape> fewEnough(std::vector<PolygonShape> pieces, const Bounds& box) {
     return pieces.size() > mostPieces ? merged(pieces, box) : pieces;
+}
+
+void prefetchBodyOutlines(App& app, const FilePath& document) {
+    const auto car = readCarDocument(app.engine.files, document);
+    if (!car) return;
+    const Config config(app);
+    for (const PartRecord& part : car->children) {
+        if (hasOutlinedBody(config, part.name))
+            app.engine.graphics.prefetchOutline(Config::getBlockPath(part.name), outlineCoarseness);
+    }
 }
 
 std::vector<BodyShape> createBodyShape(App& app, const Group& parts, std::span<const Handle<PartView>> wheels,

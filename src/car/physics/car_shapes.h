@@ -36,6 +36,10 @@ std::vector<PolygonShape> fewEnough(std::vector<PolygonShape> pieces, const Boun
 /// own.
 std::vector<BodyShape> createBodyShape(App& app, const Group& parts, std::span<const Handle<PartView>> wheels,
                                        const Bounds& chassis, const CollisionFilter& filter);
+/// Starts tracing the outlines that the bricks of the car in `document` take as bodies, each on a thread of its own,
+/// so that the level that the car is first built into takes them finished. A document that cannot be read is left
+/// to the level, which says so.
+void prefetchBodyOutlines(App& app, const FilePath& document);
 /// One sensor around the parts, and the ballast.
 std::vector<BodyShape> createSimpleBodyShape(const Group& parts, const Bounds& chassis, const CollisionFilter& filter);
 std::vector<BodyShape> createChassisShape(const CollisionFilter& filter);

@@ -13,19 +13,32 @@ namespace {
 constexpr double roadTouchRange = 400;  ///< the least height of a road block's touch area
 constexpr double propTouchRange = 200;  ///< the least side of a prop's
 constexpr double outlineCoarseness = 8;
+constexpr std::string_view sheetDocument = "road.pfcs";
+constexpr std::string_view touchFolder = "/scene/build/touch";
+constexpr std::string_view touchPrefix = "kuai_bai-";
 
 std::string touchImageOf(std::string_view name) {
     constexpr std::string_view digits = "0123456789";
     name.remove_prefix(std::min(name.find_first_of(digits), name.size()));
-    return image(fmt::format("/scene/build/touch/kuai_bai-{}.png", name.substr(0, name.find_first_not_of(digits))));
+    return image(fmt::format("{}/{}{}.png", touchFolder, touchPrefix, name.substr(0, name.find_first_not_of(digits))));
 }
 
 }  // namespace
 
+void prefetchLevelPieces(App& app) {
+    zonecraft::Level(app).prefetchSheetDocument(std::string(levelFolder), std::string(sheetDocument));
+    const std::string folder = image(touchFolder);
+    // Only the plain files: an outline is traced from the full-size picture on every screen.
+    for (const std::string& name : app.engine.files.list(folder).valueOr({})) {
+        if (name.starts_with(touchPrefix) && name.ends_with(".png") && name.find('@') == std::string::npos)
+            app.engine.graphics.prefetchOutline(folder + "/" + name, outlineCoarseness);
+    }
+}
+
 zonecraft::ZCSprite& createSprFromZonecraft(App& app, Group& parent, const std::string& name) {
     const zonecraft::Level levels(app);
     levels.setLevelPath(std::string(levelFolder));
-    const zonecraft::SheetSprite source{name, name.starts_with("prop") ? "props" : "road", "road.pfcs"};
+    const zonecraft::SheetSprite source{name, name.starts_with("prop") ? "props" : "road", std::string(sheetDocument)};
     zonecraft::ZCSprite* sprite = createSpriteFromFCDocument(levels.runtime, parent, source);
     require(sprite, "there is no sprite named \"{}\"", name);
     sprite->setPosition({});

@@ -20,6 +20,10 @@ namespace tw::driving {
 /// A sprite of the build levels' sheet document, centred on the parent's origin. Throws for a name that it lacks.
 zonecraft::ZCSprite& createSprFromZonecraft(App& app, Group& parent, const std::string& name);
 
+/// Starts reading the levels' sheet document and tracing the touch outlines of the road blocks that a child places,
+/// each on a thread of its own, so that the first level built takes them finished.
+void prefetchLevelPieces(App& app);
+
 /// Loads a level of the level runtime's own format from the build levels' folder.
 std::unique_ptr<zonecraft::LoadedLevel> loadLevel(App& app, Group& parent, const std::string& level);
 

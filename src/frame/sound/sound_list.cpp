@@ -36,11 +36,27 @@ SoundList::~SoundList() {
 }
 
 void SoundList::load(const SoundEntry& entry) {
+    settle(entry.name);
     if (registry_.get(entry.name)) return;
     const auto loaded =
         entry.type == SoundType::StreamedMp3 ? audio_.loadStream(entry.file()) : audio_.loadSound(entry.file());
     if (!loaded) log_.error("a sound stays silent: {}", loaded.error().reason);
     registry_.add(loaded.valueOr(nullptr), entry.name);
+}
+
+void SoundList::loadAside(const SoundEntry& entry) {
+    if (entry.type == SoundType::StreamedMp3) return load(entry);
+    if (registry_.get(entry.name) || decoding_.contains(entry.name)) return;
+    decoding_.emplace(entry.name, audio_.loadSoundAside(entry.file()));
+}
+
+void SoundList::settle(const std::string& name) {
+    const auto found = decoding_.find(name);
+    if (found == decoding_.end()) return;
+    const auto loaded = found->second->take();
+    decoding_.erase(found);
+    if (!loaded) log_.error("a sound stays silent: {}", loaded.error().reason);
+    registry_.add(loaded.valueOr(nullptr), name);
 }
 
 void SoundList::loadSounds() {
@@ -57,7 +73,8 @@ std::vector<std::string> SoundList::idsOf(std::string_view group) const {
 }
 
 void SoundList::dynamicLoadSounds(std::string_view group) {
-    for (const std::string& id : idsOf(group)) load(table_.dynamics.at(id));
+    // A scene loads them as it is made, and plays them later: its first frame need not wait for the decoding.
+    for (const std::string& id : idsOf(group)) loadAside(table_.dynamics.at(id));
 }
 
 void SoundList::removeDynamicSounds(std::string_view group) {
@@ -76,6 +93,7 @@ void SoundList::resumeDynamicSounds(std::string_view group) {
 
 void SoundList::remove(std::string_view id) {
     if (const auto found = table_.dynamics.find(id); found != table_.dynamics.end()) {
+        decoding_.erase(found->second.name);
         registry_.remove(found->second.name);
     }
 }
@@ -84,6 +102,7 @@ SoundController SoundList::play(std::string_view id, Options options) {
     const SoundEntry* entry = getMsg(id);
     require(entry, "cannot find sound {}", id);
     if (table_.statics.contains(id)) load(*entry);
+    settle(entry->name);
     require(registry_.get(entry->name), " DynamicSound {} not load", id);
 
     SoundController controller;
@@ -148,8 +167,9 @@ const SoundEntry* SoundList::getMsg(std::string_view id) const {
     return nullptr;
 }
 
-const SoundRegistry::Record* SoundList::findSound(std::string_view id) const {
+const SoundRegistry::Record* SoundList::findSound(std::string_view id) {
     const SoundEntry* entry = getMsg(id);
+    if (entry) settle(entry->name);
     const SoundRegistry::Record* record = entry ? registry_.get(entry->name) : nullptr;
     return record && record->handle ? record : nullptr;
 }

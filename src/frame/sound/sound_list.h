@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "frame/sound/sound_table.h"
 #include "runtime/audio/sound_registry.h"
 #include "runtime/base/handle.h"
+#include "runtime/base/made_aside.h"
 
 namespace tw::inline frame {
 
@@ -88,7 +90,7 @@ public:
     /// Null for an id that is not listed.
     const SoundEntry* getMsg(std::string_view id) const;
     /// Null for an id that is not listed or not loaded.
-    const SoundRegistry::Record* findSound(std::string_view id) const;
+    const SoundRegistry::Record* findSound(std::string_view id);
     /// The channels of the id's live playbacks.
     std::vector<int> findTargetChannel(std::string_view id) const;
     std::vector<SoundController> findChannelHandle(int channel) const;
@@ -97,12 +99,18 @@ private:
     friend class SoundController;
 
     void load(const SoundEntry& entry);
+    /// The same, for a sound that plays some time later: a decoded one is made aside.
+    void loadAside(const SoundEntry& entry);
+    /// Takes the sound of that name into the registry, if it is being decoded aside.
+    void settle(const std::string& name);
     std::vector<std::string> idsOf(std::string_view group) const;
 
     Audio& audio_;
     const Logger& log_;
     SoundTable table_;
     SoundRegistry registry_;
+    /// By file, until the sound is first wanted.
+    std::map<std::string, std::unique_ptr<MadeAside<Result<SharedSound>>>, std::less<>> decoding_;
     std::map<int, SoundController> live_;  ///< by serial
     int lastSerial_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "car/physics/car_shapes.h"
 #include "car/storage/car_folder.h"
 #include "car/storage/save.h"
 #include "frame/app.h"
@@ -28,6 +29,8 @@ void SceneLevelSelect::onCreate() {
     const auto carId = car::carIdIn(info.dataPath);
     require(carId, "the level select needs a saved car's folder, not \"{}\"", info.dataPath);
     carId_ = *carId;
+    // The level that the child picks builds the car's bodies in its first frame.
+    car::prefetchBodyOutlines(app, car::CarFolder::saved(carId_).document());
     levels_ = app.data.loadTexts("assets/levels/build/levels.setting", Directory::Resource);
 
     sndMgr.startCommonBg();

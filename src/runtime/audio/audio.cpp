@@ -21,13 +21,18 @@ std::unique_ptr<SoundDevice> openDevice(Audio::Output output) {
     return device;
 }
 
+/// Touches nothing but its arguments, and so may run on any thread.
 template <typename Maker>
-Result<SharedSound> load(const Files& files, const FilePath& file, Maker make) {
-    auto bytes = files.read(file, maxFileBytes);
+Result<SharedSound> make(Result<std::string> bytes, const std::string& name, Maker make) {
     if (!bytes) return bytes.error();
     auto sound = make(std::move(*bytes));
-    if (!sound) return failure("\"{}\" is {}", file.name, sound.error().reason);
+    if (!sound) return failure("\"{}\" is {}", name, sound.error().reason);
     return sound;
+}
+
+template <typename Maker>
+Result<SharedSound> load(const Files& files, const FilePath& file, Maker maker) {
+    return make(files.read(file, maxFileBytes), file.name, maker);
 }
 
 bool isChannel(int channel) {
@@ -43,6 +48,14 @@ Audio::~Audio() = default;
 
 Result<SharedSound> Audio::loadSound(const FilePath& file) const {
     return load(files_, file, Sound::decode);
+}
+
+std::unique_ptr<MadeAside<Result<SharedSound>>> Audio::loadSoundAside(const FilePath& file) const {
+    // Files are read on the game's thread alone; the thread gets the bytes and hands back the decoded sound.
+    return std::make_unique<MadeAside<Result<SharedSound>>>(
+        [bytes = files_.read(file, maxFileBytes), name = file.name]() mutable {
+            return make(std::move(bytes), name, Sound::decode);
+        });
 }
 
 Result<SharedSound> Audio::loadStream(const FilePath& file) const {

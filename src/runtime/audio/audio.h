@@ -7,6 +7,7 @@
 
 #include "runtime/audio/sound.h"
 #include "runtime/base/error.h"
+#include "runtime/base/made_aside.h"
 #include "runtime/base/result.h"
 #include "runtime/base/units.h"
 #include "runtime/io/files.h"
@@ -63,6 +64,8 @@ public:
 
     /// Decodes the whole file now.
     Result<SharedSound> loadSound(const FilePath& file) const;
+    /// The same, but only the file is read now: it is decoded on a thread of its own until it is taken.
+    std::unique_ptr<MadeAside<Result<SharedSound>>> loadSoundAside(const FilePath& file) const;
     /// Decodes the file while it plays. Every play starts at its beginning.
     Result<SharedSound> loadStream(const FilePath& file) const;
 

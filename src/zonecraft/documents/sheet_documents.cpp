@@ -20,7 +20,11 @@ FCSceneNode::FCSceneNode(const ZCSettings& settings, const std::string& sceneFil
         printLine("ZONECRAFT ERROR: Framecraft Document {} was not found.", sceneFile);
         return;
     }
-    const auto root = ZCDictionary::fromText(*text);
+    *this = FCSceneNode(*text);
+}
+
+FCSceneNode::FCSceneNode(std::string_view text) {
+    const auto root = ZCDictionary::fromText(text);
     sheets_ = byName(root.dictsForKey("SHEETS_INFO"), "SheetName");
     animations_ = byName(root.dictsForKey("FC_ANIMATIONS_LIST"), "UniqueName");
 }
@@ -63,7 +67,22 @@ std::optional<ImageSheet::Options> FCSceneNode::frameTableForSheetNamed(const st
 }
 
 FCSceneNode& FCDocumentLoader::sceneNodeForFCDocument(const std::string& document) {
-    return scenes_.try_emplace(document, settings_, document).first->second;
+    if (const auto known = scenes_.find(document); known != scenes_.end()) return known->second;
+    const auto read = reading_.find({settings_.folders.imagesSubfolder, document});
+    if (read == reading_.end()) return scenes_.try_emplace(document, settings_, document).first->second;
+    auto node = read->second->take();
+    reading_.erase(read);
+    return scenes_.emplace(document, std::move(node)).first->second;
+}
+
+void FCDocumentLoader::prefetch(const std::string& imagesFolder, const std::string& document) {
+    std::pair key{imagesFolder, document};
+    if (reading_.contains(key)) return;
+    // A document that cannot be had is left to its first use, which says so.
+    auto text = settings_.readDocument(imagesFolder, document);
+    if (!text) return;
+    reading_.emplace(std::move(key),
+                     std::make_unique<MadeAside<FCSceneNode>>([text = std::move(*text)] { return FCSceneNode(text); }));
 }
 
 ZCDictionary* FCDocumentLoader::dictionaryForSpriteNamed(const std::string& spriteName, const std::string& sheetName,

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "runtime/base/made_aside.h"
 #include "zonecraft/settings.h"
 #include "zonecraft/shared_info.h"
 
@@ -14,6 +16,8 @@ class FCSceneNode {
 public:
     /// Stays empty, with a console line, when the file is not found.
     FCSceneNode(const ZCSettings& settings, const std::string& sceneFile);
+    /// Of a document's text. It touches nothing else, and so may be made on any thread.
+    explicit FCSceneNode(std::string_view text);
 
     // Null or nothing when the document lacks it.
     ZCDictionary* infoForSpriteNamed(const std::string& spriteName, const std::string& sheetName);
@@ -35,6 +39,9 @@ public:
     FCDocumentLoader(const ZCSettings& settings, MyZCSharedInfo& shared) : settings_(settings), shared_(shared) {}
 
     FCSceneNode& sceneNodeForFCDocument(const std::string& document);
+    /// Starts reading a document of that images folder on a thread of its own, so that its first use there takes it
+    /// finished. Only the file is read here.
+    void prefetch(const std::string& imagesFolder, const std::string& document);
 
     ZCDictionary* dictionaryForSpriteNamed(const std::string& spriteName, const std::string& sheetName,
                                            const std::string& document);
@@ -43,12 +50,17 @@ public:
     /// Also puts the sheet's frame index into the shared caches.
     const ImageSheet::Options* sheetOptionsForImageNamed(const std::string& sheetName, const std::string& document);
 
-    void clearInfo() { scenes_.clear(); }
+    void clearInfo() {
+        scenes_.clear();
+        reading_.clear();
+    }
 
 private:
     const ZCSettings& settings_;
     MyZCSharedInfo& shared_;
     std::map<std::string, FCSceneNode> scenes_;
+    /// By images folder and document, until their first use takes them.
+    std::map<std::pair<std::string, std::string>, std::unique_ptr<MadeAside<FCSceneNode>>> reading_;
 };
 
 }  // namespace tw::zonecraft
