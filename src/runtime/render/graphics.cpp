@@ -181,8 +181,14 @@ size_t Graphics::textureMemory() const {
 void Graphics::update() {
     if (clock_.frame() % stepsBetweenSweeps != 0) return;
     // The allocator keeps what is freed, for the sake of drawing (see the window). A few seconds after a change of
-    // scene, when the old scene's pictures go, is the time to give back what the old scene held.
-    if (textures_.age(stepsBetweenSweeps * stepTime, unusedTextureLife) > 0) malloc_trim(0);
+    // scene, when the old scene's pictures go, is the time to give back what the old scene held; and so is any sweep
+    // after pictures came: unpacking, reducing and copying them to the GPU, and the frames that waited for them, leave
+    // several megabytes free, which the allocator would keep for good.
+    const bool hasDropped = textures_.age(stepsBetweenSweeps * stepTime, unusedTextureLife) > 0;
+    if (hasDropped || textureMemory() != picturesAtTrim_) {
+        malloc_trim(0);
+        picturesAtTrim_ = textureMemory();
+    }
 }
 
 Result<std::vector<Vec2>> Graphics::outlineOf(const FilePath& file, double coarseness) {
