@@ -20,9 +20,10 @@ constexpr PixelSize fallbackSize{768, 1024};
 
 /// Mesa's software renderer takes and frees large blocks for every batch. Left alone, the allocator hands them back
 /// to the kernel each time, which makes a frame several times slower. The graphics give it back after a change of
-/// scene. Every other thread would have an arena of its own, and an arena but the first never hands back what lies
-/// free at its end: the threads that unpack pictures would each keep a few megabytes of what they once held. They
-/// share one instead, with Mesa's threads, which take little.
+/// scene. Every other thread would have an arena of its own, and an arena beside the first hands back what lies free
+/// at its end only past that threshold, even when trimmed: the threads that unpack pictures and those that meet the
+/// drawing states at the start would each keep some megabytes of what they once held. They share one instead, with
+/// Mesa's threads, which take little.
 void keepFreedMemory() {
     constexpr int megabyte = 1 << 20;
     mallopt(M_TRIM_THRESHOLD, 32 * megabyte);
