@@ -181,8 +181,14 @@ size_t Graphics::textureMemory() const {
 void Graphics::update() {
     if (clock_.frame() % stepsBetweenSweeps != 0) return;
     // The allocator keeps what is freed, for the sake of drawing (see the window). A few seconds after a change of
-    // scene, when the old scene's pictures go, is the time to give back what the old scene held.
-    if (textures_.age(stepsBetweenSweeps * stepTime, unusedTextureLife) > 0) malloc_trim(0);
+    // scene, when the old scene's pictures go, is the time to give back what the old scene held; and so is any sweep
+    // after pictures came or went, as unpacking and reducing them and copying them to the GPU leave megabytes free
+    // between blocks still in use, which the allocator would otherwise keep.
+    const bool hasDropped = textures_.age(stepsBetweenSweeps * stepTime, unusedTextureLife) > 0;
+    if (hasDropped || textureMemory() != picturesAtTrim_) {
+        malloc_trim(0);
+        picturesAtTrim_ = textureMemory();
+    }
 }
 
 Result<std::vector<Vec2>> Graphics::outlineOf(const FilePath& file, double coarseness) {

@@ -88,7 +88,7 @@ public:
     /// In bytes.
     size_t textureMemory() const;
     /// To be called every step: frees the textures that nobody has held for a few seconds, and then hands the memory
-    /// that lies free back to the system.
+    /// that lies free back to the system; and so after new pictures came.
     void update();
     void releaseUnusedTextures() { textures_.age({}, {}); }
 
@@ -131,6 +131,7 @@ private:
     SideContextMaker sideContexts_;
     std::unique_ptr<RehearsalAside> aside_;  ///< while rehearsing with other threads
     size_t rehearsedAside_ = 0;
+    size_t picturesAtTrim_ = 0;  ///< the texture memory when freed memory was last handed back
     TextureCache textures_;
     std::map<std::string, std::shared_ptr<const Font>> fonts_;
     std::map<std::tuple<std::string, double>, std::vector<Vec2>> outlines_;
