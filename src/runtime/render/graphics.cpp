@@ -54,9 +54,9 @@ Painter& Graphics::painter() {
 void Graphics::rehearseDrawing() {
     isRehearsing_ = true;
     if (!sideContexts_ || aside_ || painter().hasRehearsed()) return;
-    aside_ = std::make_unique<RehearsalAside>(sideContexts_, BackgroundWork::suitableThreads(mostRehearsalThreads),
-                                              painter().rehearsalCount(), clock_, viewport_.pixelsPerUnit(),
-                                              cacheWriters_);
+    aside_ =
+        std::make_unique<RehearsalAside>(sideContexts_, BackgroundWork::suitableThreads(mostRehearsalThreads),
+                                         painter().rehearsalCount(), clock_, viewport_.pixelsPerUnit(), cacheWriters_);
 }
 
 size_t Graphics::rehearsedAside() const {

@@ -133,6 +133,5 @@ TEST(ShaderCacheWriters, AreIdleOnlyOnceTheyWaitAndAreHurriedToTheGamesPriority)
     }
 }
 
-
 }  // namespace
 }  // namespace tw::test
