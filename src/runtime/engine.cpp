@@ -1,5 +1,6 @@
 #include "runtime/engine.h"
 
+#include "runtime/host/shader_cache.h"
 #include "runtime/host/side_context.h"
 
 namespace tw::inline runtime {
@@ -53,7 +54,7 @@ Engine::Engine(const Options& options)
     device.displayInches = window.displayInches();
     // Headless runs, the tests' and the driver's, are many and short and draw few frames: threads that compile for
     // a second each would cost them more than they save.
-    if (!window.isHeadless()) graphics.allowDrawingAside(sideContextsLikeCurrent());
+    if (!window.isHeadless()) graphics.allowDrawingAside(sideContextsLikeCurrent(), shaderCacheWriters());
 }
 
 Engine::~Engine() {

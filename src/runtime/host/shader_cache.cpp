@@ -2,9 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
+#include <sched.h>
+#include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -30,7 +37,76 @@ std::optional<uint64_t> freeRoom(const std::filesystem::path& folder) {
     return uint64_t{disk.f_bavail} * disk.f_frsize;
 }
 
+constexpr std::string_view ownThreads = "/proc/self/task";
+
+std::string firstLineOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+/// Its state letter, or 0 once it has gone.
+char stateOf(pid_t thread) {
+    // The name, in brackets, may hold anything; the state follows it.
+    const std::string stat = firstLineOf(std::filesystem::path(ownThreads) / std::to_string(thread) / "stat");
+    const size_t nameEnd = stat.rfind(')');
+    return nameEnd != std::string::npos && nameEnd + 2 < stat.size() ? stat[nameEnd + 2] : '\0';
+}
+
+/// Of a thread's state as Linux reports it: asleep, or gone. One that writes is running, waiting to run, or waiting
+/// for the disk.
+bool isResting(char state) {
+    return state == 'S' || state == 'Z' || state == 'X' || state == '\0';
+}
+
+class ThreadsOfThisProcess final : public ShaderCacheWriters {
+public:
+    void hurry() override {
+        errno = 0;
+        const int ownNice = ::getpriority(PRIO_PROCESS, 0);
+        if (errno != 0) return;
+        for (const pid_t thread : writers()) {
+            // Each is refused without the right to raise a priority, and then left as it is.
+            if (::sched_getscheduler(thread) != SCHED_OTHER) {
+                const sched_param plain{};
+                ::sched_setscheduler(thread, SCHED_OTHER, &plain);
+            }
+            errno = 0;
+            const int nice = ::getpriority(PRIO_PROCESS, static_cast<id_t>(thread));
+            if (errno == 0 && nice > ownNice) ::setpriority(PRIO_PROCESS, static_cast<id_t>(thread), ownNice);
+        }
+    }
+
+    bool areIdle() override {
+        return std::ranges::all_of(writers(), [](pid_t thread) { return isResting(stateOf(thread)); });
+    }
+
+private:
+    std::vector<pid_t> writers() {
+        std::vector<pid_t> found;
+        std::error_code failed;
+        for (std::filesystem::directory_iterator entry(ownThreads, failed), end; !failed && entry != end;
+             entry.increment(failed)) {
+            const std::string name = entry->path().filename().string();
+            const pid_t thread = std::atoi(name.c_str());
+            if (thread <= 0) continue;
+            // Mesa names them "disk$" and a number, after as much of the program's name as fits.
+            const auto [known, isNew] = isWriter_.try_emplace(thread, false);
+            if (isNew) known->second = firstLineOf(entry->path() / "comm").find("disk$") != std::string::npos;
+            if (known->second) found.push_back(thread);
+        }
+        return found;
+    }
+
+    std::map<pid_t, bool> isWriter_;  ///< by the threads' numbers, which are not given again for a long while
+};
+
 }  // namespace
+
+std::shared_ptr<ShaderCacheWriters> shaderCacheWriters() {
+    return std::make_shared<ThreadsOfThisProcess>();
+}
 
 ShaderCache chooseShaderCache(bool userChose, std::optional<uint64_t> room) {
     if (userChose) return ShaderCache::AsTheUserSays;

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
+
+#include "runtime/render/side_context.h"
 
 namespace tw::inline runtime {
 
@@ -22,5 +25,9 @@ ShaderCache chooseShaderCache(bool userChose, std::optional<uint64_t> room);
 /// Tells Mesa, before a context is made, where to keep what it compiles: in `folder`, or nowhere when the folder's
 /// disk is nearly full or cannot be written. Empty: wherever the driver likes.
 void placeShaderCache(const std::filesystem::path& folder);
+
+/// Mesa's writers of its cache on disk in this process, found by the names that it gives their threads. It starts
+/// them at the lowest priority there is, where on a busy machine what they write reaches the disk seconds later.
+std::shared_ptr<ShaderCacheWriters> shaderCacheWriters();
 
 }  // namespace tw::inline runtime

@@ -54,8 +54,9 @@ Painter& Graphics::painter() {
 void Graphics::rehearseDrawing() {
     isRehearsing_ = true;
     if (!sideContexts_ || aside_ || painter().hasRehearsed()) return;
-    aside_ = std::make_unique<RehearsalAside>(sideContexts_, BackgroundWork::suitableThreads(mostRehearsalThreads),
-                                              painter().rehearsalCount(), clock_, viewport_.pixelsPerUnit());
+    aside_ =
+        std::make_unique<RehearsalAside>(sideContexts_, BackgroundWork::suitableThreads(mostRehearsalThreads),
+                                         painter().rehearsalCount(), clock_, viewport_.pixelsPerUnit(), cacheWriters_);
 }
 
 size_t Graphics::rehearsedAside() const {
@@ -69,10 +70,9 @@ void Graphics::draw(Stage& stage, PixelSize window, Pictures pictures) {
     const Bounds picture = Bounds::around(window.toBounds().center(), visible.size() * zoom);
 
     Painter& frame = painter();
-    if (isRehearsing_) isRehearsing_ = frame.rehearse(window, rehearsalShare, aside_.get());
-    if (!isRehearsing_ && aside_) {
-        rehearsedAside_ = aside_->metAside();
-        aside_.reset();
+    if (isRehearsing_) {
+        if (aside_) aside_->update();
+        isRehearsing_ = frame.rehearse(window, rehearsalShare, aside_.get());
     }
     int64_t callsBefore = frame.gpu().drawCalls();
     stage.markDrawn();
@@ -179,6 +179,11 @@ size_t Graphics::textureMemory() const {
 }
 
 void Graphics::update() {
+    // Its threads go on after the frames have met every state, and are let go once they are done.
+    if (aside_ && !isRehearsing_ && aside_->isDone()) {
+        rehearsedAside_ = aside_->metAside();
+        aside_.reset();
+    }
     if (clock_.frame() % stepsBetweenSweeps != 0) return;
     // The allocator keeps what is freed, for the sake of drawing (see the window). A few seconds after a change of
     // scene, when the old scene's pictures go, is the time to give back what the old scene held; and so is any sweep

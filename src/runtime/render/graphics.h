@@ -49,8 +49,12 @@ public:
     /// all are met; meanwhile the stage stays marked. Before the first scene, so that none of them stalls on one.
     /// Where contexts for other threads are allowed, those meet each state first, and a frame meets only those.
     void rehearseDrawing();
-    /// Lets `rehearseDrawing` meet the states on threads of their own, with contexts that `make` makes.
-    void allowDrawingAside(SideContextMaker make) { sideContexts_ = std::move(make); }
+    /// Lets `rehearseDrawing` meet the states on threads of their own, with contexts that `make` makes. Given the
+    /// driver's `writers`, a frame meets a state only once its code has reached the disk.
+    void allowDrawingAside(SideContextMaker make, std::shared_ptr<ShaderCacheWriters> writers = nullptr) {
+        sideContexts_ = std::move(make);
+        cacheWriters_ = std::move(writers);
+    }
     /// How many states other threads have met, so far or in all.
     size_t rehearsedAside() const;
     /// What the last `draw` left in the window.
@@ -129,7 +133,8 @@ private:
     std::map<std::string, EffectDefinition, std::less<>> effects_;
     std::unique_ptr<Painter> painter_;  ///< outlives the textures
     SideContextMaker sideContexts_;
-    std::unique_ptr<RehearsalAside> aside_;  ///< while rehearsing with other threads
+    std::shared_ptr<ShaderCacheWriters> cacheWriters_;
+    std::unique_ptr<RehearsalAside> aside_;  ///< while its threads rehearse
     size_t rehearsedAside_ = 0;
     size_t picturesAtTrim_ = 0;  ///< the texture memory when freed memory was last handed back
     TextureCache textures_;

@@ -327,6 +327,10 @@ void Painter::rehearseOne(size_t state, PixelSize window) {
     gpu_.flush();
 }
 
+void Painter::renewPrograms() {
+    for (Program* program : {plain_.get(), textured_.get(), untinted_.get(), masking_.get()}) program->renew();
+}
+
 std::vector<std::function<void()>> Painter::rehearsals() {
     // The code depends on whether each side of a picture is a power of two, and on whether it has mipmaps.
     struct Picture {

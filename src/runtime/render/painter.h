@@ -68,6 +68,8 @@ public:
     bool hasRehearsed() const { return hasRehearsed_; }
     /// Meets the state of that number, in the order of `rehearse`, at once. The window is of that size.
     void rehearseOne(size_t state, PixelSize window);
+    /// Links its own programs afresh, as a new context would have them (see `RehearsalAside`).
+    void renewPrograms();
 
     /// One of the effect's passes, compiled at the first asking. The definition has to stay where it is.
     const Result<std::unique_ptr<Program>>& program(const EffectDefinition& effect, const std::string& fragment);

@@ -1,5 +1,7 @@
 #include "runtime/render/program.h"
 
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 namespace tw::inline runtime {
@@ -71,15 +73,31 @@ Status outcomeOf(GLuint object, GLenum question, decltype(glGetShaderiv) ask, de
 
 Result<std::unique_ptr<Program>> Program::compile(const EffectDefinition& effect, const std::string& fragment,
                                                   Tinting tinting) {
-    std::unique_ptr<Program> program(new Program);
-    Status status = program->attach(GL_VERTEX_SHADER, vertexSource(effect));
-    if (status) status = program->attach(GL_FRAGMENT_SHADER, fragmentSource(effect, fragment, tinting));
-    if (status) status = program->link();
-    if (!status) return failure("cannot compile the effect {}: {}", effect.name, status.error().reason);
+    std::unique_ptr<Program> program(new Program(vertexSource(effect), fragmentSource(effect, fragment, tinting)));
+    if (Status status = program->build(); !status) {
+        return failure("cannot compile the effect {}: {}", effect.name, status.error().reason);
+    }
     return program;
 }
 
-Program::Program() : id_(glCreateProgram()) {}
+Program::Program(std::string vertex, std::string fragment)
+    : vertex_(std::move(vertex)), fragment_(std::move(fragment)), id_(glCreateProgram()) {}
+
+Status Program::build() {
+    Status status = attach(GL_VERTEX_SHADER, vertex_);
+    if (status) status = attach(GL_FRAGMENT_SHADER, fragment_);
+    if (status) status = link();
+    return status;
+}
+
+void Program::renew() {
+    const GLuint before = std::exchange(id_, glCreateProgram());
+    if (build()) {
+        glDeleteProgram(before);
+    } else {  // as it was: it built before
+        glDeleteProgram(std::exchange(id_, before));
+    }
+}
 
 Program::~Program() {
     glDeleteProgram(id_);

@@ -34,12 +34,17 @@ public:
     Program& operator=(const Program&) = delete;
 
     void use(const Uniforms& uniforms) const;
+    /// Links the same shaders afresh into a new program, which takes this one's place.
+    void renew();
 
 private:
-    Program();
+    Program(std::string vertex, std::string fragment);
+    Status build();
     Status attach(unsigned stage, const std::string& source) const;
     Status link();
 
+    std::string vertex_;
+    std::string fragment_;
     unsigned id_;
     int parameters_ = -1;
     int texelSize_ = -1;

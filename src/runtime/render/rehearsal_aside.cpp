@@ -6,10 +6,20 @@
 #include "runtime/render/painter.h"
 
 namespace tw::inline runtime {
+namespace {
+
+/// Once the threads have ended, writers that never seem to rest are waited for this long.
+constexpr std::chrono::seconds longestWrite{2};
+
+}  // namespace
 
 RehearsalAside::RehearsalAside(const SideContextMaker& make, int threads, size_t states, const Clock& clock,
-                               double pixelsPerUnit)
-    : clock_(clock), pixelsPerUnit_(pixelsPerUnit), met_(states), working_(std::max(threads, 0)) {
+                               double pixelsPerUnit, std::shared_ptr<ShaderCacheWriters> writers)
+    : clock_(clock),
+      pixelsPerUnit_(pixelsPerUnit),
+      writers_(std::move(writers)),
+      metAs_(states),
+      working_(std::max(threads, 0)) {
     // Counted before any starts, since one that cannot draw ends at once.
     threads_.reserve(std::max(threads, 0));
     for (int i = 0; i < threads; ++i) {
@@ -28,22 +38,42 @@ RehearsalAside::~RehearsalAside() {
     threads_.clear();  // joins
 }
 
+void RehearsalAside::update() {
+    // Read first: the code of every state counted here was handed to the writers before.
+    const size_t met = metCount_.load(std::memory_order_acquire);
+    if (!writers_) {
+        written_ = met;
+        return;
+    }
+    writers_->hurry();
+    const auto now = std::chrono::steady_clock::now();
+    if (isDone() && !doneAt_) doneAt_ = now;
+    if (writers_->areIdle() || (doneAt_ && now - *doneAt_ > longestWrite)) written_ = met;
+}
+
 bool RehearsalAside::isReady(size_t state) const {
-    return met_.at(state).load(std::memory_order_acquire) || working_.load(std::memory_order_acquire) == 0;
+    const size_t metAs = metAs_.at(state).load(std::memory_order_acquire);
+    return metAs != 0 ? metAs <= written_ : isDone();
 }
 
 size_t RehearsalAside::metAside() const {
-    return std::ranges::count_if(met_, [](const std::atomic<bool>& met) { return met.load(); });
+    return std::ranges::count_if(metAs_, [](const std::atomic<size_t>& metAs) { return metAs.load() != 0; });
 }
 
 void RehearsalAside::serve(const std::stop_token& stop, std::unique_ptr<SideContext> context) {
     try {
         if (context && context->makeCurrent()) {
             Painter painter(clock_, pixelsPerUnit_);
-            if (painter.rehearsalCount() == met_.size()) {
-                for (size_t state = next_++; state < met_.size() && !stop.stop_requested(); state = next_++) {
-                    painter.rehearseOne(state, context->size());
-                    met_[state].store(true, std::memory_order_release);
+            const size_t states = metAs_.size();
+            if (painter.rehearsalCount() == states) {
+                for (size_t turn = next_++; turn < 2 * states && !stop.stop_requested(); turn = next_++) {
+                    const bool isSecond = turn >= states;
+                    if (isSecond) painter.renewPrograms();
+                    painter.rehearseOne(turn % states, context->size());
+                    if (!isSecond) {
+                        metAs_[turn].store(metCount_.fetch_add(1, std::memory_order_acq_rel) + 1,
+                                           std::memory_order_release);
+                    }
                 }
             }
         }

@@ -1,3 +1,13 @@
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "runtime/host/frame_pacer.h"
 #include "runtime/host/resource_folder.h"
 #include "runtime/host/shader_cache.h"
@@ -72,6 +82,54 @@ TEST_F(Host, PhotosNeverReplaceEachOther) {
 TEST_F(Host, OnlyWebAddressesAreOpened) {
     for (const char* address : {"file:///etc/passwd", "--help", "javascript:x", "http://a b", ""}) {
         EXPECT_EQ(engine.desktop.openUrl(address).error().reason, "only web addresses can be opened") << address;
+    }
+}
+
+/// A thread named as Mesa names the writers of its cache, which works while `busy` holds and then rests.
+class StandInWriter {
+public:
+    StandInWriter() {
+        thread_ = std::jthread([this](const std::stop_token& stop) {
+            pthread_setname_np(pthread_self(), "test:disk$0");
+            const sched_param plain{};
+            pthread_setschedparam(pthread_self(), SCHED_BATCH, &plain);  // as the driver leaves them
+            setpriority(PRIO_PROCESS, 0, 19);
+            id_ = gettid();
+            while (busy_ && !stop.stop_requested()) {
+            }
+            std::unique_lock held(lock_);
+            woken_.wait(held, stop, [] { return false; });
+        });
+        while (id_ == 0) std::this_thread::yield();
+    }
+
+    void rest() { busy_ = false; }
+    pid_t id() const { return id_; }
+
+private:
+    std::atomic<pid_t> id_ = 0;
+    std::atomic<bool> busy_ = true;
+    std::mutex lock_;
+    std::condition_variable_any woken_;
+    std::jthread thread_;
+};
+
+TEST(ShaderCacheWriters, AreIdleOnlyOnceTheyWaitAndAreHurriedToTheGamesPriority) {
+    const auto writers = shaderCacheWriters();
+    StandInWriter writer;
+    EXPECT_FALSE(writers->areIdle()) << "one is working";
+    writer.rest();
+    bool idle = false;
+    for (int tries = 0; tries < 200 && !idle; ++tries) {
+        std::this_thread::sleep_for(5ms);
+        idle = writers->areIdle();
+    }
+    EXPECT_TRUE(idle);
+
+    writers->hurry();
+    EXPECT_EQ(sched_getscheduler(writer.id()), SCHED_OTHER);
+    if (geteuid() == 0) {  // others may not raise a priority
+        EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(writer.id())), getpriority(PRIO_PROCESS, 0));
     }
 }
 

@@ -70,6 +70,48 @@ TEST_P(Rehearsal, LeavesNoTraceAndEnds) {
     EXPECT_EQ(graphics.rehearsedAside(), canDrawAside ? states : 0);
 }
 
+/// Writers of the driver's cache that rest only when told to.
+class HeldWriters final : public ShaderCacheWriters {
+public:
+    void hurry() override { ++hurried; }
+    bool areIdle() override { return idle; }
+
+    bool idle = false;
+    int hurried = 0;
+};
+
+TEST_F(Targets, RehearsalMeetsAStateOnlyOnceItsCodeHasReachedTheDisk) {
+    const auto writers = std::make_shared<HeldWriters>();
+    graphics.allowDrawingAside(sideContextsLikeCurrent(), writers);
+    addRect(stage, {0, 0, 200, 200}, {0, 0, 1});
+    const Bitmap plain = shot();
+    graphics.rehearseDrawing();
+    const size_t states = graphics.painter().rehearsalCount();
+    for (int frames = 0; frames < 1000 && graphics.rehearsedAside() < states; ++frames) {
+        ASSERT_EQ(shot(), plain);
+        std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_EQ(graphics.rehearsedAside(), states) << "the threads aside never met them all";
+    for (size_t frame = 0; frame < 2 * states; ++frame) ASSERT_EQ(shot(), plain);
+    EXPECT_TRUE(stage.needsRedraw()) << "the frames met states whose code was still being written";
+    EXPECT_GT(writers->hurried, 0);
+
+    writers->idle = true;
+    int frames = 0;
+    for (; frames < 100'000 && stage.needsRedraw(); ++frames) ASSERT_EQ(shot(), plain);
+    EXPECT_LT(frames, 100'000) << "the rehearsal never ends";
+}
+
+TEST_F(Targets, ProgramsLinkedAfreshDrawAlike) {
+    addRect(stage, {0, 0, 200, 200}, {0, 0, 1});
+    addRect(stage, {20, 20, 120, 120}, {1, 0, 0, 0.5});
+    centred(stage.add<ImageRect>(resource("quarters.png", quarters()))).setFillColor({1, 1, 0.5});
+    centred(stage.add<ImageRect>(resource("plain.png", quarters()))).setX(150);
+    const Bitmap before = shot();
+    graphics.painter().renewPrograms();
+    EXPECT_EQ(shot(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Aside, Rehearsal, testing::Bool(),
                          [](const auto& info) { return info.param ? "OnOtherThreads" : "InTheGamesFrames"; });
 
