@@ -1,5 +1,4 @@
 #include <deque>
-#include <map>
 #include <regex>
 
 #include "app/levels_play.h"
@@ -181,18 +180,6 @@ std::vector<Drop> misses() {
     return drops;
 }
 
-/// The runs that still leave a car standing, each a car that flips in the air or as it lands, when a prop is dropped
-/// both well to the side and too high, and then lies on its roof or tail on ordinary road. They wait for their own
-/// layouts; any other stall fails.
-const std::multimap<int, std::string> notYetEnded{
-    {23, "course 3, prop 1 -100,-80 off"},
-};
-
-bool isNotYetEnded(int level, const std::string& run) {
-    const auto [first, last] = notYetEnded.equal_range(level);
-    return std::any_of(first, last, [&](const auto& known) { return known.second == run; });
-}
-
 TEST_P(StallInLevel, NoDropLeavesTheCarStanding) {
     // Under the sanitizers a run costs ten times as much, so there one car tries the script's drops, and each prop
     // far short, too high, turned round or missing.
@@ -212,10 +199,9 @@ TEST_P(StallInLevel, NoDropLeavesTheCarStanding) {
             // A road laid so that a misplaced block is driven onto must not let the car jump what it spans.
             if (outcome == Outcome::finished && !drop.shift)
                 wonWithout.push_back(fmt::format("course {}, prop {}", course, prop + 1));
-            const std::string run = fmt::format("course {}, prop {} {}", course, prop + 1, drop.name());
-            if (outcome != Outcome::stalled || isNotYetEnded(GetParam(), run)) continue;
-            stalls.push_back(
-                fmt::format("{}, stands at {},{}", run, std::lround(carPosition().x), std::lround(carPosition().y)));
+            if (outcome != Outcome::stalled) continue;
+            stalls.push_back(fmt::format("course {}, prop {} {}, stands at {},{}", course, prop + 1, drop.name(),
+                                         std::lround(carPosition().x), std::lround(carPosition().y)));
         }
     }
     EXPECT_THAT(stalls, testing::IsEmpty()) << stalls.size() << " of " << cars.size() * variants.size() << " runs";
