@@ -20,15 +20,12 @@ constexpr PixelSize fallbackSize{768, 1024};
 
 /// Mesa's software renderer takes and frees large blocks for every batch. Left alone, the allocator hands them back
 /// to the kernel each time, which makes a frame several times slower. The graphics give it back after a change of
-/// scene. Every other thread would have an arena of its own, and an arena beside the first hands back what lies free
-/// at its end only past that threshold, even when trimmed: the threads that unpack pictures and those that meet the
-/// drawing states at the start would each keep some megabytes of what they once held. They share one instead, with
-/// Mesa's threads, which take little.
+/// scene. Each thread keeps an arena of its own: the threads that meet the drawing states at the start compile at
+/// once, and made to share an arena they wait on each other's locks and slow the window's first frames.
 void keepFreedMemory() {
     constexpr int megabyte = 1 << 20;
     mallopt(M_TRIM_THRESHOLD, 32 * megabyte);
     mallopt(M_TOP_PAD, 4 * megabyte);
-    mallopt(M_ARENA_MAX, 2);
 }
 
 /// Mesa loses a little memory whenever its driver is unloaded, and is slow to load again.
