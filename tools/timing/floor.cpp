@@ -26,6 +26,7 @@ public:
         constexpr int megabyte = 1 << 20;
         mallopt(M_TRIM_THRESHOLD, 32 * megabyte);
         mallopt(M_TOP_PAD, 4 * megabyte);
+        mallopt(M_ARENA_MAX, 4);
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         SDL_SetHint(SDL_HINT_VIDEODRIVER, headless ? "offscreen" : "x11");
         require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "no window: {}", SDL_GetError());

@@ -20,12 +20,14 @@ constexpr PixelSize fallbackSize{768, 1024};
 
 /// Mesa's software renderer takes and frees large blocks for every batch. Left alone, the allocator hands them back
 /// to the kernel each time, which makes a frame several times slower. The graphics give it back after a change of
-/// scene. Each thread keeps an arena of its own: the threads that meet the drawing states at the start compile at
-/// once, and made to share an arena they wait on each other's locks and slow the window's first frames.
+/// scene. An arena but the first never hands back what lies free at its end below that threshold, so every thread
+/// with an arena of its own keeps some megabytes of what it once held; the threads share three. With only one, the
+/// threads that meet the drawing states at the start wait on each other's locks and slow the window's first frames.
 void keepFreedMemory() {
     constexpr int megabyte = 1 << 20;
     mallopt(M_TRIM_THRESHOLD, 32 * megabyte);
     mallopt(M_TOP_PAD, 4 * megabyte);
+    mallopt(M_ARENA_MAX, 4);
 }
 
 /// Mesa loses a little memory whenever its driver is unloaded, and is slow to load again.
