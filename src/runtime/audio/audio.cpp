@@ -23,7 +23,7 @@ std::unique_ptr<SoundDevice> openDevice(Audio::Output output) {
 
 /// Touches nothing but its arguments, and so may run on any thread.
 template <typename Maker>
-Result<SharedSound> make(Result<std::string> bytes, const std::string& name, Maker make) {
+Result<SharedSound> soundOf(Result<std::string> bytes, const std::string& name, Maker make) {
     if (!bytes) return bytes.error();
     auto sound = make(std::move(*bytes));
     if (!sound) return failure("\"{}\" is {}", name, sound.error().reason);
@@ -32,7 +32,7 @@ Result<SharedSound> make(Result<std::string> bytes, const std::string& name, Mak
 
 template <typename Maker>
 Result<SharedSound> load(const Files& files, const FilePath& file, Maker maker) {
-    return make(files.read(file, maxFileBytes), file.name, maker);
+    return soundOf(files.read(file, maxFileBytes), file.name, maker);
 }
 
 bool isChannel(int channel) {
@@ -54,7 +54,7 @@ std::unique_ptr<MadeAside<Result<SharedSound>>> Audio::loadSoundAside(const File
     // Files are read on the game's thread alone; the thread gets the bytes and hands back the decoded sound.
     return std::make_unique<MadeAside<Result<SharedSound>>>(
         [bytes = files_.read(file, maxFileBytes), name = file.name]() mutable {
-            return make(std::move(bytes), name, Sound::decode);
+            return soundOf(std::move(bytes), name, Sound::decode);
         });
 }
 
