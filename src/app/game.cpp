@@ -9,10 +9,17 @@
 #include "sharing/requests.h"
 
 namespace tw::app {
+namespace {
+
+/// After home's first frames, which unpack and upload its pictures, and well before the logo goes.
+constexpr Milliseconds laterPrefetchDelay = 300ms;
+
+}  // namespace
 
 Game::Game(Engine& engine, LaunchSettings settings)
     : engine_(engine), settings_(std::move(settings)), splash_(engine, [this](Handle<Logo> logo) { start(logo); }) {
-    // Made aside while the logo stands: home is built behind it.
+    // Made aside while the logo stands, so that the frame that builds home behind it is short.
+    imageSizes_ = ImageRegistry::readSizesAside(engine.files);
     front::HomeScene::prefetchRoad(engine.graphics);
 }
 
@@ -21,7 +28,8 @@ Game::~Game() {
 }
 
 void Game::start(Handle<Logo> logo) {
-    App& app = app_.emplace(engine_, settings_);
+    App& app = app_.emplace(engine_, settings_, imageSizes_.get());
+    imageSizes_.reset();
     app.logo = logo_ = std::move(logo);
     addScenes(app.scenes);
     if (app.log.getDebugMode()) showMemoryUsageOnScreenTop(app);
@@ -31,10 +39,15 @@ void Game::start(Handle<Logo> logo) {
     removeDeletedCars(app);
     removeUnfinishedWrites(app);
     sharing::registerCrashReporter(app);
-    editor::prefetchListSheets(app);
-    driving::prefetchLevelPieces(app);
 
     app.scenes.gotoScene(SceneInfo::home(), SceneTransition::forward());
+    // The timers go with the App.
+    engine_.timers.after(laterPrefetchDelay, [this] { prefetchForLaterScenes(); });
+}
+
+void Game::prefetchForLaterScenes() {
+    editor::prefetchListSheets(*app_);
+    driving::prefetchLevelPieces(*app_);
 }
 
 }  // namespace tw::app

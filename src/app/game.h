@@ -20,11 +20,15 @@ public:
 
 private:
     void start(Handle<Logo> logo);
+    /// What scenes after home will need, begun while home stands.
+    void prefetchForLaterScenes();
 
     Engine& engine_;
     LaunchSettings settings_;
     Splash splash_;
     Handle<Logo> logo_;
+    /// Until the `App` takes it.
+    std::unique_ptr<ImageRegistry::SizesAside> imageSizes_;
     std::optional<App> app_;
 };
 
