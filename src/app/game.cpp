@@ -11,8 +11,10 @@
 namespace tw::app {
 namespace {
 
-/// After home's first frames, which unpack and upload its pictures, and well before the logo goes.
-constexpr Milliseconds laterPrefetchDelay = 300ms;
+/// After home's first frames, which unpack and upload its pictures, and well before the logo goes; a step apart,
+/// as each begins some tens of files.
+constexpr Milliseconds listSheetsDelay = 300ms;
+constexpr Milliseconds levelPiecesDelay = 400ms;
 
 }  // namespace
 
@@ -41,13 +43,13 @@ void Game::start(Handle<Logo> logo) {
     sharing::registerCrashReporter(app);
 
     app.scenes.gotoScene(SceneInfo::home(), SceneTransition::forward());
-    // The timers go with the App.
-    engine_.timers.after(laterPrefetchDelay, [this] { prefetchForLaterScenes(); });
+    prefetchForLaterScenes(app);
 }
 
-void Game::prefetchForLaterScenes() {
-    editor::prefetchListSheets(*app_);
-    driving::prefetchLevelPieces(*app_);
+void Game::prefetchForLaterScenes(App& app) {
+    // The timers go with the App.
+    engine_.timers.after(listSheetsDelay, [&app] { editor::prefetchListSheets(app); });
+    engine_.timers.after(levelPiecesDelay, [&app] { driving::prefetchLevelPieces(app); });
 }
 
 }  // namespace tw::app

@@ -20,8 +20,8 @@ public:
 
 private:
     void start(Handle<Logo> logo);
-    /// What scenes after home will need, begun while home stands.
-    void prefetchForLaterScenes();
+    /// Begins what scenes after home will need, while home stands.
+    void prefetchForLaterScenes(App& app);
 
     Engine& engine_;
     LaunchSettings settings_;
