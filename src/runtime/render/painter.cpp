@@ -16,8 +16,9 @@ namespace {
 constexpr double shimmerZoom = 0.7;
 /// From this many pixels across, leaving out the blending is worth a draw call.
 constexpr double largeFigure = 128;
-/// The pixels a frame first puts on the GPU for pictures that it may go without, as they are hidden: about two thirds
-/// of a screen of 768 x 1024. A scene built behind a cover thus uploads its pictures over a few frames, not in one.
+/// The pixels a frame first puts on the GPU for pictures that it may go without, as they are hidden, while the window
+/// is covered: about two thirds of a screen of 768 x 1024. A scene built behind the logo or the loading overlay thus
+/// uploads its pictures over a few frames, not in one.
 constexpr int64_t uploadShare = int64_t{1} << 19;
 constexpr Bounds targetSquare{-1, -1, 1, 1};
 constexpr Bounds unitSquare{0, 0, 1, 1};
@@ -81,6 +82,13 @@ void Painter::begin(GpuImage& image, std::optional<Color> background) {
 bool Painter::end() {
     gpu_.flush();
     uploadedPixels_ = 0;
+    if (!target_) {
+        const Bounds window = surface_.size.toBounds();
+        isCovered_ = std::ranges::any_of(opaqueBoxes_, [&](const Bounds& box) {
+            const Bounds reach = box.grown(0.5);
+            return reach.contains({window.xMin, window.yMin}) && reach.contains({window.xMax, window.yMax});
+        });
+    }
     return std::exchange(isAnimating_, false);
 }
 
@@ -168,8 +176,9 @@ const GpuImage* Painter::prepare(Texture& texture, const Figure& figure, const P
 }
 
 bool Painter::mayUpload(const Texture& texture) {
-    // A coarser copy on the GPU would show instead of the finer one that is ready.
-    if (texture.imageAtHand()) return true;
+    // Elsewhere a picture put off would most likely show, and the frame would be drawn twice. A coarser copy on the
+    // GPU would show instead of the finer one that is ready.
+    if (!isCovered_ || texture.imageAtHand()) return true;
     if (uploadedPixels_ >= uploadShare) return false;
     uploadedPixels_ += int64_t{texture.pixelSize().width} * texture.pixelSize().height;
     return true;

@@ -170,8 +170,9 @@ TEST_F(Images, AWindowsFrameWaitsForAPictureWhereItShows) {
     EXPECT_EQ(graphics.picturesLeftOut(), 0);
 }
 
-// Pictures that a frame may go without, as they are hidden, reach the GPU a share a frame, so that a scene built behind
-// a cover does not upload all of its pictures in one long frame. One that can be seen is never put off.
+// Pictures that a frame may go without, as they are hidden, reach the GPU a share a frame while the window is covered,
+// so that a scene built behind the cover does not upload all of its pictures in one long frame. One that can be seen
+// is never put off.
 TEST_F(Images, AWindowsFramePutsOffOnlyTheUploadsOfPicturesThatCannotBeSeen) {
     const auto addPictures = [&](Pixel colour) {
         std::vector<std::shared_ptr<Texture>> pictures;
@@ -185,8 +186,10 @@ TEST_F(Images, AWindowsFramePutsOffOnlyTheUploadsOfPicturesThatCannotBeSeen) {
         return std::ranges::count_if(pictures, [](const auto& picture) { return picture->imageAtHand() != nullptr; });
     };
 
-    const auto hidden = addPictures(red);
     auto& cover = addRect(stage, {0, 0, 200, 200}, Color::grey(0.5));
+    graphics.draw(stage, {200, 200}, Pictures::WhenReady);
+    const auto hidden = addPictures(red);
+    cover.toFront();
     graphics.draw(stage, {200, 200}, Pictures::WhenReady);
     EXPECT_GT(uploaded(hidden), 0);
     EXPECT_LT(uploaded(hidden), 4);
