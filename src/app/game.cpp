@@ -9,10 +9,19 @@
 #include "sharing/requests.h"
 
 namespace tw::app {
+namespace {
+
+/// After home's first frames, which unpack and upload its pictures, and well before the logo goes; a step apart,
+/// as each begins some tens of files.
+constexpr Milliseconds listSheetsDelay = 300ms;
+constexpr Milliseconds levelPiecesDelay = 400ms;
+
+}  // namespace
 
 Game::Game(Engine& engine, LaunchSettings settings)
     : engine_(engine), settings_(std::move(settings)), splash_(engine, [this](Handle<Logo> logo) { start(logo); }) {
-    // Made aside while the logo stands: home is built behind it.
+    // Made aside while the logo stands, so that the frame that builds home behind it is short.
+    imageSizes_ = ImageRegistry::readSizesAside(engine.files);
     front::HomeScene::prefetchRoad(engine.graphics);
 }
 
@@ -21,7 +30,8 @@ Game::~Game() {
 }
 
 void Game::start(Handle<Logo> logo) {
-    App& app = app_.emplace(engine_, settings_);
+    App& app = app_.emplace(engine_, settings_, imageSizes_.get());
+    imageSizes_.reset();
     app.logo = logo_ = std::move(logo);
     addScenes(app.scenes);
     if (app.log.getDebugMode()) showMemoryUsageOnScreenTop(app);
@@ -31,10 +41,15 @@ void Game::start(Handle<Logo> logo) {
     removeDeletedCars(app);
     removeUnfinishedWrites(app);
     sharing::registerCrashReporter(app);
-    editor::prefetchListSheets(app);
-    driving::prefetchLevelPieces(app);
 
     app.scenes.gotoScene(SceneInfo::home(), SceneTransition::forward());
+    prefetchForLaterScenes(app);
+}
+
+void Game::prefetchForLaterScenes(App& app) {
+    // The timers go with the App.
+    engine_.timers.after(listSheetsDelay, [&app] { editor::prefetchListSheets(app); });
+    engine_.timers.after(levelPiecesDelay, [&app] { driving::prefetchLevelPieces(app); });
 }
 
 }  // namespace tw::app

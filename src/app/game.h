@@ -20,11 +20,15 @@ public:
 
 private:
     void start(Handle<Logo> logo);
+    /// Begins what scenes after home will need, while home stands.
+    void prefetchForLaterScenes(App& app);
 
     Engine& engine_;
     LaunchSettings settings_;
     Splash splash_;
     Handle<Logo> logo_;
+    /// Until the `App` takes it.
+    std::unique_ptr<ImageRegistry::SizesAside> imageSizes_;
     std::optional<App> app_;
 };
 

@@ -4,7 +4,7 @@
 
 namespace tw::inline frame {
 
-App::App(Engine& engine, const LaunchSettings& launch)
+App::App(Engine& engine, const LaunchSettings& launch, ImageRegistry::SizesAside* imageSizes)
     : engine(engine),
       isSimulator(launch.develop || engine.device.isSimulator),
       screen(engine.viewport, engine.device.safeInsets),
@@ -13,7 +13,7 @@ App::App(Engine& engine, const LaunchSettings& launch)
       fileUtil(engine.files),
       data(engine.files, engine.desktop, log),
       config(*this, launch),
-      images(engine.files, engine.graphics, log),
+      images(engine.files, engine.graphics, log, imageSizes),
       sounds(engine.audio, log, soundTable()),
       touchRecord(engine.input, log),
       touchManager(engine.input),

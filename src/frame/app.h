@@ -30,7 +30,8 @@ public:
         int gallery = 1;
     };
 
-    App(Engine& engine, const LaunchSettings& launch);
+    /// `imageSizes`: the image registry's table, if it was begun beforehand.
+    App(Engine& engine, const LaunchSettings& launch, ImageRegistry::SizesAside* imageSizes = nullptr);
     /// Takes the scenes and the stage down before the services that they use.
     ~App();
 

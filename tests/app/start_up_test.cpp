@@ -172,6 +172,39 @@ TEST_F(StartUp, TheLogoIsInTheFirstFrameOfTheSplash) {
     EXPECT_GT(coloured, logo.width() * logo.height() / 4);
 }
 
+/// The baked resources, linked one by one, but for a copy of the table of image sizes that a test may spoil.
+std::filesystem::path resourcesWithOwnImageTable(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    const fs::path table = "assets/image_info.json";
+    fs::create_directories(folder / table.parent_path());
+    for (const fs::path& from : {buildFolder(), buildFolder() / table.parent_path()}) {
+        for (const auto& entry : fs::directory_iterator(from)) {
+            const fs::path to = folder / fs::relative(entry.path(), buildFolder());
+            if (!fs::exists(to) && to != folder / table) fs::create_symlink(entry.path(), to);
+        }
+    }
+    fs::copy_file(buildFolder() / table, folder / table);
+    return folder;
+}
+
+class StartUpWithOwnImageTable : public StartUp {
+protected:
+    StartUpWithOwnImageTable()
+        : StartUp([](Engine::Options& options) {
+              options.roots.resource = resourcesWithOwnImageTable(options.roots.documents.parent_path() / "resource");
+          }) {}
+};
+
+// The table is large, and parsing it in the turn that builds home made that frame the longest of the start.
+TEST_F(StartUpWithOwnImageTable, TheImageTableIsReadBeforeTheLogoIsUp) {
+    game.emplace(engine, LaunchSettings{.serverUrl = "http://127.0.0.1:1"});
+    std::ofstream(engine.files.roots().resource / "assets/image_info.json") << "spoilt";
+    wait(200ms);
+    ASSERT_TRUE(game->app());
+    EXPECT_EQ(engine.scenes.currentName(), sceneNames::home);
+    EXPECT_EQ(game->app()->images.getImageInfo("assets/images/logo/logo.png"), (Size{369, 161}));
+}
+
 class StartUpOnAndroid : public StartUp {
 protected:
     StartUpOnAndroid() : StartUp([](Engine::Options& options) { options.platform = Platform::Android; }) {}

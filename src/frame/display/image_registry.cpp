@@ -37,6 +37,14 @@ Result<Json> parseRecord(const Result<std::string>& bytes, const FilePath& file)
     return record;
 }
 
+Result<ImageSizes> parseSizes(const Result<std::string>& bytes) {
+    const auto table = parseRecord(bytes, imageTable);
+    if (!table) return table.error();
+    ImageSizes sizes;
+    for (const auto& [path, size] : membersOf(*table)) sizes.emplace(path, Size{size.at(0), size.at(1)});
+    return sizes;
+}
+
 ImageRect& showFrame(Group& parent, const std::shared_ptr<const ImageSheet>& sheet, std::string_view name) {
     const auto number = sheet->frameNumber(name);
     require(number, "the sheet has no frame \"{}\"", name);
@@ -45,14 +53,19 @@ ImageRect& showFrame(Group& parent, const std::shared_ptr<const ImageSheet>& she
 
 }  // namespace
 
-ImageRegistry::ImageRegistry(const Files& files, Graphics& graphics, const Logger& log)
+std::unique_ptr<ImageRegistry::SizesAside> ImageRegistry::readSizesAside(const Files& files) {
+    // Files are read on the game's thread alone; the thread gets the bytes and hands back the finished table.
+    return std::make_unique<SizesAside>([bytes = files.read(imageTable)] { return parseSizes(bytes); });
+}
+
+ImageRegistry::ImageRegistry(const Files& files, Graphics& graphics, const Logger& log, SizesAside* aside)
     : files_(files), graphics_(graphics) {
-    const auto table = readJson(files, imageTable);
-    if (!table) {
-        log.error("no image can be shown: {}", table.error().reason);
+    auto sizes = aside ? aside->take() : parseSizes(files.read(imageTable));
+    if (!sizes) {
+        log.error("no image can be shown: {}", sizes.error().reason);
         return;
     }
-    for (const auto& [path, size] : membersOf(*table)) sizes_.emplace(path, Size{size.at(0), size.at(1)});
+    sizes_ = std::move(*sizes);
 }
 
 RegistryImage& ImageRegistry::newImageRect(Group& parent, std::string_view path) const {

@@ -31,11 +31,21 @@ private:
     Size info_;
 };
 
+/// The registered size of each image among the resources, by its path.
+using ImageSizes = std::map<std::string, Size, std::less<>>;
+
 /// Knows the size of every image among the resources, whichever variant of its file the screen calls for.
 /// Paths are matched exactly as they are spelled.
 class ImageRegistry {
 public:
-    ImageRegistry(const Files& files, Graphics& graphics, const Logger& log);
+    /// The table is large: parsing it would hold up the frame that builds the first scene.
+    using SizesAside = MadeAside<Result<ImageSizes>>;
+
+    /// Reads the table of sizes here, and parses it on a thread of its own.
+    static std::unique_ptr<SizesAside> readSizesAside(const Files& files);
+
+    /// With the table that `readSizesAside` began, which it waits for; without one, the table is read now.
+    ImageRegistry(const Files& files, Graphics& graphics, const Logger& log, SizesAside* sizes = nullptr);
 
     /// Throws for a path that is not registered: nothing is drawn at a guessed size.
     RegistryImage& newImageRect(Group& parent, std::string_view path) const;
@@ -62,7 +72,7 @@ private:
 
     const Files& files_;
     Graphics& graphics_;
-    std::map<std::string, Size, std::less<>> sizes_;
+    ImageSizes sizes_;
     std::map<std::string, std::shared_ptr<const ImageSheet>> sheets_;
     /// Records being parsed aside, until `getSheet` takes them; each waits for its thread when it goes.
     std::map<std::string, std::unique_ptr<MadeAside<ImageSheet::Options>>> records_;

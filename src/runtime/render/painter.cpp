@@ -16,6 +16,10 @@ namespace {
 constexpr double shimmerZoom = 0.7;
 /// From this many pixels across, leaving out the blending is worth a draw call.
 constexpr double largeFigure = 128;
+/// The pixels a frame first puts on the GPU for pictures that it may go without, as they are hidden, while the window
+/// is covered: about two thirds of a screen of 768 x 1024. A scene built behind the logo or the loading overlay thus
+/// uploads its pictures over a few frames, not in one.
+constexpr int64_t uploadShare = int64_t{1} << 19;
 constexpr Bounds targetSquare{-1, -1, 1, 1};
 constexpr Bounds unitSquare{0, 0, 1, 1};
 
@@ -77,6 +81,14 @@ void Painter::begin(GpuImage& image, std::optional<Color> background) {
 
 bool Painter::end() {
     gpu_.flush();
+    uploadedPixels_ = 0;
+    if (!target_) {
+        const Bounds window = surface_.size.toBounds();
+        isCovered_ = std::ranges::any_of(opaqueBoxes_, [&](const Bounds& box) {
+            const Bounds reach = box.grown(0.5);
+            return reach.contains({window.xMin, window.yMin}) && reach.contains({window.xMax, window.yMax});
+        });
+    }
     return std::exchange(isAnimating_, false);
 }
 
@@ -148,7 +160,7 @@ const GpuImage* Painter::prepare(Texture& texture, const Figure& figure, const P
     const double wanted = paint.effect ? 1 : zoom;
     const bool waits = pictures_ == Pictures::Wait || std::ranges::find(awaited_, &texture) != awaited_.end();
     GpuImage* image = nullptr;
-    if (waits || texture.isReadyFor(wanted)) {
+    if (waits || (texture.isReadyFor(wanted) && mayUpload(texture))) {
         image = texture.imageFor(gpu_, wanted);
     } else if (image = texture.imageAtHand(); image) {
         keepAnimating();  // coarser than it should be, until the finer pixels are ready
@@ -161,6 +173,15 @@ const GpuImage* Painter::prepare(Texture& texture, const Figure& figure, const P
     if (zoom * full.width < shimmerZoom * image->size().width && !texture.makeMipmaps(*image, pictures_))
         keepAnimating();
     return image;
+}
+
+bool Painter::mayUpload(const Texture& texture) {
+    // Elsewhere a picture put off would most likely show, and the frame would be drawn twice. A coarser copy on the
+    // GPU would show instead of the finer one that is ready.
+    if (!isCovered_ || texture.imageAtHand()) return true;
+    if (uploadedPixels_ >= uploadShare) return false;
+    uploadedPixels_ += int64_t{texture.pixelSize().width} * texture.pixelSize().height;
+    return true;
 }
 
 void Painter::leaveOut(Texture& texture, const Figure& figure, const Placement& placement, const Paint& paint) {

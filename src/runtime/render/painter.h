@@ -95,6 +95,9 @@ private:
         size_t opaqueBefore;  ///< how many of `opaqueBoxes_` were drawn before it
     };
 
+    /// For a frame that need not wait, of a picture whose pixels are ready: whether it goes to the GPU in this frame.
+    /// One that is not is left out, and drawn all the same if it could be seen. Only while the window is covered.
+    bool mayUpload(const Texture& texture);
     /// Notes a picture that the frame goes without.
     void leaveOut(Texture& texture, const Figure& figure, const Placement& placement, const Paint& paint);
     /// Notes what a fill covers completely, for the pictures that it may hide.
@@ -131,6 +134,8 @@ private:
     std::vector<LeftOut> leftOut_;
     std::vector<Bounds> opaqueBoxes_;  ///< in the window, in the order drawn
     bool isAnimating_ = false;
+    int64_t uploadedPixels_ = 0;  ///< in this frame, by `mayUpload`
+    bool isCovered_ = false;      ///< whether an opaque upright box hid the whole window in its last frame
     std::vector<std::unique_ptr<GpuImage>> rehearsalImages_;
     std::vector<std::function<void()>> rehearsals_;
     size_t rehearsed_ = 0;

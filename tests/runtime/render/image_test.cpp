@@ -170,6 +170,42 @@ TEST_F(Images, AWindowsFrameWaitsForAPictureWhereItShows) {
     EXPECT_EQ(graphics.picturesLeftOut(), 0);
 }
 
+// Pictures that a frame may go without, as they are hidden, reach the GPU a share a frame while the window is covered,
+// so that a scene built behind the cover does not upload all of its pictures in one long frame. One that can be seen
+// is never put off.
+TEST_F(Images, AWindowsFramePutsOffOnlyTheUploadsOfPicturesThatCannotBeSeen) {
+    const auto addPictures = [&](Pixel colour) {
+        std::vector<std::shared_ptr<Texture>> pictures;
+        for (int i = 0; i < 4; ++i) {
+            pictures.push_back(makeTexture(painted({512, 512}, [&](int, int) { return colour; }), {80, 80}));
+            centred(stage.add<ImageRect>(pictures.back(), Size{80, 80}));
+        }
+        return pictures;
+    };
+    const auto uploaded = [](const std::vector<std::shared_ptr<Texture>>& pictures) {
+        return std::ranges::count_if(pictures, [](const auto& picture) { return picture->imageAtHand() != nullptr; });
+    };
+
+    auto& cover = addRect(stage, {0, 0, 200, 200}, Color::grey(0.5));
+    graphics.draw(stage, {200, 200}, Pictures::WhenReady);
+    const auto hidden = addPictures(red);
+    cover.toFront();
+    graphics.draw(stage, {200, 200}, Pictures::WhenReady);
+    EXPECT_GT(uploaded(hidden), 0);
+    EXPECT_LT(uploaded(hidden), 4);
+    EXPECT_TRUE(stage.needsRedraw());
+    for (int frame = 0; frame < 3 && uploaded(hidden) < 4; ++frame)
+        graphics.draw(stage, {200, 200}, Pictures::WhenReady);
+    EXPECT_EQ(uploaded(hidden), 4);
+
+    cover.removeSelf();
+    const auto shown = addPictures(green);
+    graphics.draw(stage, {200, 200}, Pictures::WhenReady);
+    EXPECT_EQ(uploaded(shown), 4);
+    EXPECT_EQ(graphics.readScreen().at(100, 100), green);
+    EXPECT_EQ(graphics.picturesLeftOut(), 0);
+}
+
 // The reduced copies of a picture from a file are made aside too, and the GPU draws nothing for them.
 TEST_F(Images, DoNotShimmerInAWindowOnceTheirReducedCopiesAreMadeAside) {
     const auto stripes = painted({256, 256}, [](int x, int) { return x % 2 ? white : black; });
