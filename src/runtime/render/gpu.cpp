@@ -1,6 +1,7 @@
 #include "runtime/render/gpu.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -9,6 +10,10 @@
 
 namespace tw::inline runtime {
 namespace {
+
+/// A draw call that takes this long had the driver compile code for its state. One whose code is in memory or on the
+/// disk takes a millisecond or two, and a few under load; compiling takes some tens.
+constexpr auto compileTime = std::chrono::milliseconds(12);
 
 size_t samplerFor(bool isMipmapped, bool isTiled) {
     return (isMipmapped ? 2 : 0) + (isTiled ? 1 : 0);
@@ -193,7 +198,12 @@ void Gpu::flush() {
         if (state.untinted && std::ranges::all_of(corners, isWhite)) state.program = state.untinted;
         apply(state, applied ? &*applied : nullptr);
         applied = state;
+        const auto start = watchesCompiles_ ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
+        if (watchesCompiles_ && std::chrono::steady_clock::now() - start >= compileTime &&
+            std::ranges::find(compiled_, state.program) == compiled_.end()) {
+            compiled_.push_back(state.program);
+        }
     }
     glDisable(GL_SCISSOR_TEST);
     drawCalls_ += std::ssize(batches_);
