@@ -198,9 +198,10 @@ void Gpu::flush() {
         if (state.untinted && std::ranges::all_of(corners, isWhite)) state.program = state.untinted;
         apply(state, applied ? &*applied : nullptr);
         applied = state;
-        const auto start = watchesCompiles_ ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
+        using Watch = std::chrono::steady_clock;
+        const Watch::time_point start = watchesCompiles_ ? Watch::now() : Watch::time_point{};
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
-        if (watchesCompiles_ && std::chrono::steady_clock::now() - start >= compileTime &&
+        if (watchesCompiles_ && Watch::now() - start >= compileTime &&
             std::ranges::find(compiled_, state.program) == compiled_.end()) {
             compiled_.push_back(state.program);
         }

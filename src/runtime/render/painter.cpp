@@ -407,7 +407,8 @@ std::vector<std::function<void()>> Painter::rehearsals() {
             add(target, {.program = plain_.get(), .blendMode = blend});
             addPictures(target, false, blend);
         }
-        for (const Picture& layer : pictures) add(target, {.program = masking_.get(), .inputs = {&white_, layer.plain}});
+        for (const Picture& layer : pictures)
+            add(target, {.program = masking_.get(), .inputs = {&white_, layer.plain}});
     }
     // Then the rarer ones: tiled pictures, and the other blends (of particles, skeletons and rubbers).
     for (GpuImage* target : {static_cast<GpuImage*>(nullptr), aside}) addPictures(target, true, BlendMode::normal());
