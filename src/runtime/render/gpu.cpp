@@ -12,8 +12,10 @@ namespace tw::inline runtime {
 namespace {
 
 /// A draw call that takes this long had the driver compile code for its state. One whose code is in memory or on the
-/// disk takes a millisecond or two, and a few under load; compiling takes some tens.
+/// disk takes a millisecond or two, and a few under load; compiling takes some tens. The first with a program takes
+/// longer either way: up to twenty milliseconds and more where all is on the disk, under load.
 constexpr auto compileTime = std::chrono::milliseconds(12);
+constexpr auto firstCompileTime = std::chrono::milliseconds(28);
 
 size_t samplerFor(bool isMipmapped, bool isTiled) {
     return (isMipmapped ? 2 : 0) + (isTiled ? 1 : 0);
@@ -201,7 +203,9 @@ void Gpu::flush() {
         using Watch = std::chrono::steady_clock;
         const Watch::time_point start = watchesCompiles_ ? Watch::now() : Watch::time_point{};
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
-        if (watchesCompiles_ && Watch::now() - start >= compileTime &&
+        const auto limit = state.program->hasDrawn() ? compileTime : firstCompileTime;
+        state.program->noteDrawn();
+        if (watchesCompiles_ && Watch::now() - start >= limit &&
             std::ranges::find(compiled_, state.program) == compiled_.end()) {
             compiled_.push_back(state.program);
         }
