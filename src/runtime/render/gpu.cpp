@@ -1,6 +1,7 @@
 #include "runtime/render/gpu.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -9,6 +10,12 @@
 
 namespace tw::inline runtime {
 namespace {
+
+/// A draw call that takes this long had the driver compile code for its state. One whose code is in memory or on the
+/// disk takes a millisecond or two, and a few under load; compiling takes some tens. The first with a program takes
+/// longer either way: up to twenty milliseconds and more where all is on the disk, under load.
+constexpr auto compileTime = std::chrono::milliseconds(12);
+constexpr auto firstCompileTime = std::chrono::milliseconds(28);
 
 size_t samplerFor(bool isMipmapped, bool isTiled) {
     return (isMipmapped ? 2 : 0) + (isTiled ? 1 : 0);
@@ -193,7 +200,15 @@ void Gpu::flush() {
         if (state.untinted && std::ranges::all_of(corners, isWhite)) state.program = state.untinted;
         apply(state, applied ? &*applied : nullptr);
         applied = state;
+        using Watch = std::chrono::steady_clock;
+        const Watch::time_point start = watchesCompiles_ ? Watch::now() : Watch::time_point{};
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
+        const auto limit = state.program->hasDrawn() ? compileTime : firstCompileTime;
+        state.program->noteDrawn();
+        if (watchesCompiles_ && Watch::now() - start >= limit &&
+            std::ranges::find(compiled_, state.program) == compiled_.end()) {
+            compiled_.push_back(state.program);
+        }
     }
     glDisable(GL_SCISSOR_TEST);
     drawCalls_ += std::ssize(batches_);

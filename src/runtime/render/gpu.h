@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "runtime/render/bitmap.h"
@@ -108,6 +109,11 @@ public:
     /// Drops the triangles that wait, undrawn.
     void discard();
 
+    /// Has every draw call timed, to note those of its programs for which the driver compiled code then.
+    void watchCompiles(bool watches) { watchesCompiles_ = watches; }
+    /// Those noted since the last call, each once.
+    std::vector<const Program*> takeCompiled() { return std::exchange(compiled_, {}); }
+
 private:
     friend class GpuImage;
 
@@ -128,6 +134,8 @@ private:
     std::array<unsigned, 4> samplers_{};
     int maxSide_ = 0;
     size_t textureMemory_ = 0;
+    bool watchesCompiles_ = false;
+    std::vector<const Program*> compiled_;
     int64_t drawCalls_ = 0;
 };
 

@@ -21,6 +21,8 @@ constexpr int stepsBetweenSweeps = 30;
 constexpr int mostPictureThreads = 3;
 /// Of a frame, for meeting drawing states ahead of the scenes.
 constexpr Milliseconds rehearsalShare = 3ms;
+/// A frame that begins this long after the one before is late already, as after a long step of the game.
+constexpr Milliseconds lateFrame = 40ms;
 /// For meeting them first elsewhere. Each compiles code for a good part of a second at the start, and then ends.
 constexpr int mostRehearsalThreads = 6;
 
@@ -72,7 +74,13 @@ void Graphics::draw(Stage& stage, PixelSize window, Pictures pictures) {
     Painter& frame = painter();
     if (isRehearsing_) {
         if (aside_) aside_->update();
-        isRehearsing_ = frame.rehearse(window, rehearsalShare, aside_.get());
+        // A state met in the window may cost a few milliseconds even once it is on the disk, more than a frame that
+        // is late already can spare: such a frame leaves its share to the next, which does not.
+        const auto now = std::chrono::steady_clock::now();
+        const bool isLate = aside_ && lastFrameBegan_ && now - *lastFrameBegan_ > lateFrame && !hasLeftItsShare_;
+        lastFrameBegan_ = now;
+        hasLeftItsShare_ = isLate;
+        if (!isLate) isRehearsing_ = frame.rehearse(window, rehearsalShare, aside_.get());
     }
     int64_t callsBefore = frame.gpu().drawCalls();
     stage.markDrawn();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -130,6 +131,9 @@ private:
     int drawCalls_ = 0;
     int64_t picturesLeftOut_ = 0;
     bool isRehearsing_ = false;
+    /// Of the frames while the threads aside rehearse: when the last began, and whether it left its share out.
+    std::optional<std::chrono::steady_clock::time_point> lastFrameBegan_;
+    bool hasLeftItsShare_ = false;
     std::map<std::string, EffectDefinition, std::less<>> effects_;
     std::unique_ptr<Painter> painter_;  ///< outlives the textures
     SideContextMaker sideContexts_;

@@ -81,6 +81,7 @@ void Painter::begin(GpuImage& image, std::optional<Color> background) {
 
 bool Painter::end() {
     gpu_.flush();
+    renewCompiled();
     uploadedPixels_ = 0;
     if (!target_) {
         const Bounds window = surface_.size.toBounds();
@@ -326,11 +327,14 @@ std::unique_ptr<GpuImage> Painter::takeLayer(PixelSize atLeast) {
 bool Painter::rehearse(PixelSize window, Milliseconds budget, const RehearsalAside* aside) {
     const auto start = std::chrono::steady_clock::now();
     const size_t count = rehearsalCount();
+    gpu_.watchCompiles(aside != nullptr);
     while (rehearsed_ < count && (!aside || aside->isReady(rehearsed_))) {
         rehearseOne(rehearsed_++, window);
+        renewCompiled();
         if (std::chrono::steady_clock::now() - start >= budget) break;
     }
     if (rehearsed_ < count) return true;
+    gpu_.watchCompiles(false);
     rehearsals_.clear();
     rehearsalImages_.clear();
     hasRehearsed_ = true;
@@ -352,6 +356,13 @@ void Painter::renewPrograms() {
     for (Program* program : {plain_.get(), textured_.get(), untinted_.get(), masking_.get()}) program->renew();
 }
 
+void Painter::renewCompiled() {
+    const std::vector<const Program*> compiled = gpu_.takeCompiled();
+    for (Program* program : {plain_.get(), textured_.get(), untinted_.get(), masking_.get()}) {
+        if (std::ranges::find(compiled, program) != compiled.end()) program->renew();
+    }
+}
+
 std::vector<std::function<void()>> Painter::rehearsals() {
     // The code depends on whether each side of a picture is a power of two, and on whether it has mipmaps.
     struct Picture {
@@ -371,9 +382,67 @@ std::vector<std::function<void()>> Painter::rehearsals() {
     // A picture of its own to draw into, and the window, whose frame is cleared after.
     GpuImage* aside = rehearsalImages_.emplace_back(std::make_unique<GpuImage>(gpu_, PixelSize{4, 4})).get();
 
-    std::vector<std::function<void()>> drawings;
-    const auto add = [&](GpuImage* target, Gpu::State state, Pixel tint) {
-        drawings.emplace_back([this, target, state, tint] {
+    struct Drawing {
+        GpuImage* target;
+        Gpu::State state;
+        Pixel tint;
+    };
+    std::vector<Drawing> drawings;
+    const Pixel tinted{128, 128, 128, 255};
+    const Pixel white{255, 255, 255, 255};
+    // Each once, where it first comes.
+    const auto add = [&](GpuImage* target, const Gpu::State& state) {
+        const bool isMet = std::ranges::any_of(
+            drawings, [&](const Drawing& drawing) { return drawing.target == target && drawing.state == state; });
+        if (!isMet) drawings.push_back({target, state, state.program == untinted_.get() ? white : tinted});
+    };
+    const auto addPicture = [&](GpuImage* target, Program* program, const GpuImage* image, BlendMode blend,
+                                bool isTiled = false) {
+        add(target, {.program = program, .inputs = {image}, .isTiled = isTiled, .blendMode = blend});
+    };
+    const auto addPictures = [&](GpuImage* target, bool isTiled, BlendMode blend) {
+        for (const bool isMipmapped : {false, true}) {
+            for (const Picture& picture : pictures) {
+                const GpuImage* image = isMipmapped ? picture.mipmapped : picture.plain;
+                for (Program* program : {untinted_.get(), textured_.get()}) {
+                    addPicture(target, program, image, blend, isTiled);
+                }
+            }
+        }
+    };
+    // First those that the splash's first frames and home's meet, so that the threads aside have them on the disk by
+    // then: the logo as it comes and with its mipmaps, the page under it, and the kinds of home's pictures.
+    const Picture& uneven = pictures[0];
+    const Picture& even = pictures[1];
+    addPicture(nullptr, untinted_.get(), uneven.plain, BlendMode::normal());
+    addPicture(nullptr, untinted_.get(), uneven.mipmapped, BlendMode::normal());
+    add(nullptr, {.program = plain_.get(), .blendMode = BlendMode::replace()});
+    add(nullptr, {.program = plain_.get()});
+    addPicture(nullptr, textured_.get(), even.plain, BlendMode::normal());
+    addPicture(nullptr, textured_.get(), uneven.plain, BlendMode::normal());
+    addPicture(nullptr, textured_.get(), uneven.mipmapped, BlendMode::normal());
+    addPicture(nullptr, untinted_.get(), even.plain, BlendMode::replace());
+    addPicture(nullptr, textured_.get(), even.mipmapped, BlendMode::normal());
+    for (GpuImage* target : {static_cast<GpuImage*>(nullptr), aside}) {
+        for (const BlendMode blend : {BlendMode::normal(), BlendMode::replace()}) {
+            add(target, {.program = plain_.get(), .blendMode = blend});
+            addPictures(target, false, blend);
+        }
+        for (const Picture& layer : pictures)
+            add(target, {.program = masking_.get(), .inputs = {&white_, layer.plain}});
+    }
+    // Then the rarer ones: tiled pictures, and the other blends (of particles, skeletons and rubbers).
+    for (GpuImage* target : {static_cast<GpuImage*>(nullptr), aside}) addPictures(target, true, BlendMode::normal());
+    for (const BlendMode blend : {BlendMode::screen(), BlendMode::add(), BlendMode::multiply(), BlendMode::erase()}) {
+        add(nullptr, {.program = plain_.get(), .blendMode = blend});
+        addPictures(nullptr, false, blend);
+    }
+    addPictures(aside, false, BlendMode::erase());
+
+    std::vector<std::function<void()>> meetings;
+    meetings.reserve(drawings.size());
+    for (const auto& [target, state, tint] : drawings) {
+        meetings.emplace_back([this, target, state, tint] {
             const PixelSize size = target ? target->size() : rehearsalWindow_;
             gpu_.setTarget(target, size);
             Gpu::State placed = state;
@@ -384,37 +453,8 @@ std::vector<std::function<void()>> Painter::rehearsals() {
                 gpu_.addCorner(gpu_.vertexCount() - 1);
             }
         });
-    };
-    const Pixel tinted{128, 128, 128, 255};
-    const Pixel white{255, 255, 255, 255};
-    const auto addPictures = [&](GpuImage* target, bool isTiled, BlendMode blend) {
-        for (const bool isMipmapped : {false, true}) {
-            for (const Picture& picture : pictures) {
-                const GpuImage* image = isMipmapped ? picture.mipmapped : picture.plain;
-                for (Program* program : {untinted_.get(), textured_.get()}) {
-                    add(target, {.program = program, .inputs = {image}, .isTiled = isTiled, .blendMode = blend},
-                        program == untinted_.get() ? white : tinted);
-                }
-            }
-        }
-    };
-    for (GpuImage* target : {static_cast<GpuImage*>(nullptr), aside}) {
-        for (const BlendMode blend : {BlendMode::normal(), BlendMode::replace()}) {
-            add(target, {.program = plain_.get(), .blendMode = blend}, tinted);
-            addPictures(target, false, blend);
-        }
-        for (const Picture& layer : pictures) {
-            add(target, {.program = masking_.get(), .inputs = {&white_, layer.plain}}, tinted);
-        }
     }
-    // Then the rarer ones: tiled pictures, and the other blends (of particles, skeletons and rubbers).
-    for (GpuImage* target : {static_cast<GpuImage*>(nullptr), aside}) addPictures(target, true, BlendMode::normal());
-    for (const BlendMode blend : {BlendMode::screen(), BlendMode::add(), BlendMode::multiply(), BlendMode::erase()}) {
-        add(nullptr, {.program = plain_.get(), .blendMode = blend}, tinted);
-        addPictures(nullptr, false, blend);
-    }
-    addPictures(aside, false, BlendMode::erase());
-    return drawings;
+    return meetings;
 }
 
 const Result<std::unique_ptr<Program>>& Painter::program(const EffectDefinition& effect, const std::string& fragment) {

@@ -60,7 +60,9 @@ public:
     /// whether any are left. Mesa's software renderer compiles code for every state that it meets, in tens of
     /// milliseconds, so a scene that met one first would stall a frame. It draws where nothing shows: into a
     /// picture of its own, and into the window before that is cleared. Given `aside`, it meets only the states that
-    /// are ready there, in order, and perhaps none.
+    /// are ready there, in order, and perhaps none; and from then until it has met them all, a program of its own
+    /// for which the driver had to compile code in the window is linked afresh after, so that it asks for the code
+    /// of the next state by the same key as the threads there found it under.
     bool rehearse(PixelSize window, Milliseconds budget, const RehearsalAside* aside = nullptr);
     /// How many states `rehearse` meets in all.
     size_t rehearsalCount();
@@ -115,6 +117,8 @@ private:
     std::unique_ptr<GpuImage> takeLayer(PixelSize atLeast);
     /// Every state that `rehearse` meets, the likeliest first.
     std::vector<std::function<void()>> rehearsals();
+    /// Links afresh those of its own programs that the driver compiled code for since the last call.
+    void renewCompiled();
 
     const Clock& clock_;
     double pixelsPerUnit_;

@@ -120,6 +120,7 @@ Status Program::link() {
     glLinkProgram(id_);
     if (Status linked = outcomeOf(id_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog); !linked) return linked;
 
+    hasDrawn_ = false;
     glUseProgram(id_);
     glUniform1i(glGetUniformLocation(id_, "input1"), 1);
     parameters_ = glGetUniformLocation(id_, "parameters");

@@ -34,6 +34,10 @@ public:
     Program& operator=(const Program&) = delete;
 
     void use(const Uniforms& uniforms) const;
+    /// Whether a draw call has used it since it was linked. The driver spends some milliseconds more on the first,
+    /// even where it finds all the code on the disk.
+    bool hasDrawn() const { return hasDrawn_; }
+    void noteDrawn() const { hasDrawn_ = true; }
     /// Links the same shaders afresh into a new program, which takes this one's place.
     void renew();
 
@@ -49,6 +53,7 @@ private:
     int parameters_ = -1;
     int texelSize_ = -1;
     int elapsed_ = -1;
+    mutable bool hasDrawn_ = false;  ///< of the driver's own state, which drawing changes
 };
 
 }  // namespace tw::inline runtime

@@ -66,14 +66,11 @@ void RehearsalAside::serve(const std::stop_token& stop, std::unique_ptr<SideCont
             Painter painter(clock_, pixelsPerUnit_);
             const size_t states = metAs_.size();
             if (painter.rehearsalCount() == states) {
-                for (size_t turn = next_++; turn < 2 * states && !stop.stop_requested(); turn = next_++) {
-                    const bool isSecond = turn >= states;
-                    if (isSecond) painter.renewPrograms();
-                    painter.rehearseOne(turn % states, context->size());
-                    if (!isSecond) {
-                        metAs_[turn].store(metCount_.fetch_add(1, std::memory_order_acq_rel) + 1,
-                                           std::memory_order_release);
-                    }
+                for (size_t state = next_++; state < states && !stop.stop_requested(); state = next_++) {
+                    painter.renewPrograms();
+                    painter.rehearseOne(state, context->size());
+                    metAs_[state].store(metCount_.fetch_add(1, std::memory_order_acq_rel) + 1,
+                                        std::memory_order_release);
                 }
             }
         }

@@ -20,11 +20,10 @@ namespace tw::inline runtime {
 /// every state itself, waits to meet each one until another thread has, and its code has reached the disk.
 ///
 /// Mesa 22's software renderer finds that code by a key made from its own form of the program, which it changes in
-/// place the first time that it compiles code for the program. A context whose programs have compiled nothing yet,
-/// such as the game's on a later start, looks for other keys than one whose programs have. So each state is met
-/// twice: first with the programs as they come, which serves the game's thread now, and then, once all states have
-/// been met so, with programs linked afresh for it, so that the keys of programs that have compiled nothing are on
-/// disk for the next start.
+/// place the first time that it compiles code for the program, but not when it finds the code on disk. So each
+/// state is met with programs linked afresh for it, and filed under the key of a program that has compiled nothing:
+/// the key that the game's thread asks for as long as it only finds code, on this start and on the next (see
+/// `Painter::rehearse` for when it has to compile).
 class RehearsalAside {
 public:
     /// Starts the threads at once. Each makes its context and a painter of its own, and takes the next state that no
@@ -45,7 +44,7 @@ public:
     bool isReady(size_t state) const;
     /// How many states the other threads have met.
     size_t metAside() const;
-    /// Whether the threads have ended, each state met twice or none left to them.
+    /// Whether the threads have ended, each state met or none left to them.
     bool isDone() const { return working_.load(std::memory_order_acquire) == 0; }
 
 private:

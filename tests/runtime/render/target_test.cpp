@@ -1,5 +1,9 @@
+#include <cstdlib>
+#include <filesystem>
+
 #include "render_test.h"
 #include "runtime/display/snapshot.h"
+#include "runtime/host/shader_cache.h"
 #include "runtime/host/side_context.h"
 #include "runtime/render/painter.h"
 
@@ -100,6 +104,64 @@ TEST_F(Targets, RehearsalMeetsAStateOnlyOnceItsCodeHasReachedTheDisk) {
     int frames = 0;
     for (; frames < 100'000 && stage.needsRedraw(); ++frames) ASSERT_EQ(shot(), plain);
     EXPECT_LT(frames, 100'000) << "the rehearsal never ends";
+}
+
+/// The driver writes a file for every piece of code that it compiles.
+size_t filesIn(const std::filesystem::path& folder) {
+    size_t count = 0;
+    std::error_code failed;
+    for (std::filesystem::recursive_directory_iterator entry(folder, failed), end; !failed && entry != end;
+         entry.increment(failed)) {
+        count += entry->is_regular_file() ? 1 : 0;
+    }
+    return count;
+}
+
+/// Once nothing more has been written for a while, and the writers rest.
+size_t filesWritten(ShaderCacheWriters& writers, const std::filesystem::path& folder) {
+    size_t files = filesIn(folder);
+    for (int still = 0, looks = 0; still < 30 && looks < 2000; ++looks) {
+        std::this_thread::sleep_for(10ms);
+        writers.hurry();
+        const size_t now = filesIn(folder);
+        still = now == files && writers.areIdle() ? still + 1 : 0;
+        files = now;
+    }
+    return files;
+}
+
+// With an empty cache, the window draws its first frame before the threads have met anything, and compiles its
+// states itself. What the threads file then must still be what the window asks for, and what a later start asks for.
+TEST_F(Targets, WindowAndALaterStartFindWhatTheThreadsAsideCompiled) {
+    const std::filesystem::path folder = engine.files.roots().caches / "shaders";
+    const char* inUse = std::getenv("MESA_SHADER_CACHE_DIR");
+    if (!inUse || folder != inUse || std::getenv("MESA_SHADER_CACHE_DISABLE")) {
+        GTEST_SKIP() << "the driver keeps its cache elsewhere";
+    }
+    const size_t atFirst = filesIn(folder);  // the driver's index, in a folder of the test's own
+    const auto writers = shaderCacheWriters();
+    graphics.allowDrawingAside(sideContextsLikeCurrent(), writers);
+    addRect(stage, {0, 0, 200, 200}, {0, 0, 1});
+    addRect(stage, {20, 20, 120, 120}, {1, 0, 0, 0.5});
+    centred(stage.add<ImageRect>(resource("quarters.png", quarters())));
+    centred(stage.add<ImageRect>(resource("tinted.png", quarters()))).setFillColor({1, 1, 0.5});
+
+    graphics.rehearseDrawing();
+    const Bitmap plain = shot();
+    const size_t states = graphics.painter().rehearsalCount();
+    for (int waits = 0; waits < 6000 && graphics.rehearsedAside() < states; ++waits) std::this_thread::sleep_for(5ms);
+    ASSERT_EQ(graphics.rehearsedAside(), states) << "the threads aside never met them all";
+    const size_t filed = filesWritten(*writers, folder);
+    ASSERT_GT(filed, atFirst + states / 2);
+
+    int frames = 0;
+    for (; frames < 100'000 && stage.needsRedraw(); ++frames) ASSERT_EQ(shot(), plain);
+    ASSERT_LT(frames, 100'000) << "the rehearsal never ends";
+    EXPECT_EQ(filesWritten(*writers, folder), filed) << "the window compiled states that the threads had filed";
+
+    Painter later(engine.clock, engine.viewport.pixelsPerUnit());
+    for (size_t state = 0; state < later.rehearsalCount(); ++state) later.rehearseOne(state, {200, 200});
+    EXPECT_EQ(filesWritten(*writers, folder), filed) << "a later start compiled states again";
 }
 
 TEST_F(Targets, ProgramsLinkedAfreshDrawAlike) {
