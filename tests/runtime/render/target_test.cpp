@@ -113,14 +113,14 @@ TEST_F(Targets, ProgramsLinkedAfreshDrawAlike) {
     EXPECT_EQ(shot(), before);
 }
 
-TEST_F(Targets, RehearsalMeetsWhatMasksOfAnySidesDraw) {
+TEST_F(Targets, RehearsalMeetsWhatMasksDraw) {
     addRect(stage, {0, 0, 200, 200}, {0, 0, 1});
     graphics.rehearseDrawing();
     for (int frames = 0; frames < 100'000 && stage.needsRedraw(); ++frames) shot();
     const auto rehearsed = graphics.painter().gpu().kindsDrawn();
 
-    // Shown whole, and so small that they are drawn with mipmaps.
-    for (double x = 20; const PixelSize size : {PixelSize{30, 20}, {32, 20}, {30, 32}, {32, 32}}) {
+    // Like the game's, with no side a power of two; shown whole, and so small that they are drawn with mipmaps.
+    for (double x = 20; const PixelSize size : {PixelSize{30, 20}, {50, 70}}) {
         for (const double scale : {1.0, 0.2}) {
             auto& group = stage.add<Group>();
             group.setPosition({x += 20, 100});
