@@ -29,6 +29,13 @@ void setUpSampler(GLuint sampler, bool isMipmapped, bool isTiled) {
     }
 }
 
+int kindOf(const GpuImage* image) {
+    if (!image) return -1;
+    const auto isPowerOfTwo = [](int length) { return (length & (length - 1)) == 0; };
+    const PixelSize size = image->size();
+    return (isPowerOfTwo(size.width) ? 1 : 0) | (isPowerOfTwo(size.height) ? 2 : 0) | (image->isMipmapped() ? 4 : 0);
+}
+
 const void* atOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): how GL takes a buffer offset
 }
@@ -159,6 +166,7 @@ void Gpu::setTarget(GpuImage* image, PixelSize size) {
     glBindFramebuffer(GL_FRAMEBUFFER, image ? image->framebuffer_ : 0);
     glViewport(0, 0, size.width, size.height);
     targetSize_ = size;
+    isWindowTarget_ = image == nullptr;
 }
 
 void Gpu::clear(Pixel premultiplied) {
@@ -198,6 +206,12 @@ void Gpu::flush() {
         State state = batches_[i].state;
         const auto corners = std::span(unfolded_).subspan(first, end - first);
         if (state.untinted && std::ranges::all_of(corners, isWhite)) state.program = state.untinted;
+        const BlendMode& blend = state.blendMode;
+        kindsDrawn_.insert({.program = state.program,
+                            .blend = {blend.srcColor, blend.dstColor, blend.srcAlpha, blend.dstAlpha},
+                            .isWindow = isWindowTarget_,
+                            .isTiled = state.isTiled,
+                            .inputs = {kindOf(state.inputs[0]), kindOf(state.inputs[1])}});
         apply(state, applied ? &*applied : nullptr);
         applied = state;
         using Watch = std::chrono::steady_clock;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <span>
 #include <utility>
 #include <vector>
@@ -83,6 +84,18 @@ public:
         friend bool operator==(const State&, const State&) = default;
     };
 
+    /// What Mesa's software renderer makes code of its own for: a draw call's program and blend, whether it draws
+    /// into the window, and of each picture whether its sides are powers of two and whether it has mipmaps.
+    struct Kind {
+        const Program* program = nullptr;
+        std::array<BlendFactor, 4> blend{};
+        bool isWindow = false;
+        bool isTiled = false;
+        std::array<int, 2> inputs{};  ///< bits: across a power of two, down one, with mipmaps; -1 for none
+
+        friend auto operator<=>(const Kind&, const Kind&) = default;
+    };
+
     Gpu();
     ~Gpu();
     Gpu(const Gpu&) = delete;
@@ -92,6 +105,8 @@ public:
     size_t textureMemory() const { return textureMemory_; }
     /// Since the start.
     int64_t drawCalls() const { return drawCalls_; }
+    /// Of every draw call since the start.
+    const std::set<Kind>& kindsDrawn() const { return kindsDrawn_; }
 
     /// Null is the window.
     void setTarget(GpuImage* image, PixelSize size);
@@ -129,6 +144,8 @@ private:
     std::vector<Vertex> unfolded_;  ///< one for each corner, as drawn
     std::vector<Batch> batches_;
     PixelSize targetSize_;
+    bool isWindowTarget_ = true;
+    std::set<Kind> kindsDrawn_;
     unsigned vertexArray_ = 0;
     unsigned buffer_ = 0;
     std::array<unsigned, 4> samplers_{};

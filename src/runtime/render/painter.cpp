@@ -438,6 +438,11 @@ std::vector<std::function<void()>> Painter::rehearsals() {
         addPictures(nullptr, false, blend);
     }
     addPictures(aside, false, BlendMode::erase());
+    // A picture as a mask (a popup's window, the strip of a race), plain or reduced, over a layer of any sides. The
+    // game's masks have no side of a power of two, at any size, and each of these states lengthens every start.
+    for (const GpuImage* mask : {pictures[0].plain, pictures[0].mipmapped}) {
+        for (const Picture& layer : pictures) add(nullptr, {.program = masking_.get(), .inputs = {mask, layer.plain}});
+    }
 
     std::vector<std::function<void()>> meetings;
     meetings.reserve(drawings.size());

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "render_test.h"
+#include "runtime/display/mask.h"
 #include "runtime/display/snapshot.h"
 #include "runtime/host/shader_cache.h"
 #include "runtime/host/side_context.h"
@@ -172,6 +173,29 @@ TEST_F(Targets, ProgramsLinkedAfreshDrawAlike) {
     const Bitmap before = shot();
     graphics.painter().renewPrograms();
     EXPECT_EQ(shot(), before);
+}
+
+TEST_F(Targets, RehearsalMeetsWhatMasksDraw) {
+    addRect(stage, {0, 0, 200, 200}, {0, 0, 1});
+    graphics.rehearseDrawing();
+    for (int frames = 0; frames < 100'000 && stage.needsRedraw(); ++frames) shot();
+    const auto rehearsed = graphics.painter().gpu().kindsDrawn();
+
+    // Like the game's, with no side a power of two; shown whole, and so small that they are drawn with mipmaps.
+    for (double x = 20; const PixelSize size : {PixelSize{30, 20}, {50, 70}}) {
+        for (const double scale : {1.0, 0.2}) {
+            auto& group = stage.add<Group>();
+            group.setPosition({x += 20, 100});
+            addRect(group, {-20, -20, 20, 20}, {1, 0, 0});
+            const Bitmap mask(size, Pixel{255, 255, 255, 255});
+            group.setMask({.texture = makeTexture(mask, size.toSize()), .scale = {scale, scale}});
+        }
+    }
+    shot();
+    for (const Gpu::Kind& kind : graphics.painter().gpu().kindsDrawn()) {
+        EXPECT_TRUE(rehearsed.contains(kind)) << "a draw call with pictures of kinds " << kind.inputs[0] << " and "
+                                              << kind.inputs[1] << " was not rehearsed";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Aside, Rehearsal, testing::Bool(),
