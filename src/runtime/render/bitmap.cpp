@@ -1,6 +1,9 @@
 #include "runtime/render/bitmap.h"
 
 #include <algorithm>
+#include <new>
+
+#include <sys/mman.h>
 
 #include "runtime/base/error.h"
 
@@ -11,7 +14,28 @@ constexpr int maxSide = 16384;
 constexpr int64_t maxPixels = 1 << 25;
 constexpr int faintAlpha = 24;
 
+/// Smaller pictures share the allocator's blocks: a page of their own would waste much of it.
+constexpr size_t fewestPagedBytes = 16 << 10;
+
 }  // namespace
+
+template <typename T>
+T* PageAllocator<T>::allocate(size_t count) {
+    const size_t bytes = count * sizeof(T);
+    if (bytes < fewestPagedBytes) return static_cast<T*>(::operator new(bytes));
+    void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) throw std::bad_alloc();
+    return static_cast<T*>(pages);
+}
+
+template <typename T>
+void PageAllocator<T>::deallocate(T* pointer, size_t count) {
+    const size_t bytes = count * sizeof(T);
+    if (bytes < fewestPagedBytes) return ::operator delete(pointer);
+    munmap(pointer, bytes);
+}
+
+template struct PageAllocator<Pixel>;
 
 bool Bitmap::isSane(PixelSize size) {
     return size.width > 0 && size.height > 0 && size.width <= maxSide && size.height <= maxSide &&

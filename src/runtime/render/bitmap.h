@@ -17,6 +17,24 @@ struct Pixel {
     friend constexpr bool operator==(const Pixel&, const Pixel&) = default;
 };
 
+/// Gives the pixels of a picture of some size pages of their own, handed back to the system as soon as the picture
+/// goes. From the allocator's arenas they would leave megabytes lying free behind them: pictures are unpacked on
+/// other threads, whose arenas keep what was freed at their ends, and freed on the drawing thread once they are
+/// uploaded.
+template <typename T>
+struct PageAllocator {
+    using value_type = T;
+
+    PageAllocator() = default;
+    template <typename U>
+    explicit PageAllocator(const PageAllocator<U>& /*other*/) {}
+
+    T* allocate(size_t count);
+    void deallocate(T* pointer, size_t count);
+
+    friend bool operator==(const PageAllocator&, const PageAllocator&) = default;
+};
+
 /// A picture in memory: rows from the top, alpha not premultiplied unless its holder says so.
 class Bitmap {
 public:
@@ -65,7 +83,7 @@ private:
     Bitmap shrunkTo(PixelSize size) const;
 
     PixelSize size_;
-    std::vector<Pixel> pixels_;
+    std::vector<Pixel, PageAllocator<Pixel>> pixels_;
 };
 
 }  // namespace tw::inline runtime

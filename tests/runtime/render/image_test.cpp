@@ -255,6 +255,26 @@ TEST_F(Images, GiveBackWhatTheirSceneFreedWhenTheyAreFreed) {
     EXPECT_LT(residentMemory(), held - 16 * megabyte);
 }
 
+// Pictures are unpacked on other threads and go on this one once they are on the GPU. The allocator would keep what
+// they held in the other threads' arenas, where nothing hands it back.
+TEST_F(Images, GiveTheirPixelsBackToTheSystemWhenTheyGo) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer keeps freed memory for itself";
+#endif
+#endif
+    constexpr size_t megabyte = 1 << 20;
+    const size_t before = residentMemory();
+    auto unpacked = std::async(std::launch::async, [] {
+                        std::vector<Bitmap> made;
+                        for (int i = 0; i < 500; ++i) made.emplace_back(PixelSize{100, 100}, white);  // 40 kB each
+                        return made;
+                    }).get();
+    EXPECT_GT(residentMemory(), before + 16 * megabyte);
+    unpacked.clear();
+    EXPECT_LT(residentMemory(), before + 2 * megabyte);
+}
+
 TEST_F(Images, OfADocumentShowWhatTheFileHeldWhenTheyWereMade) {
     const FilePath file{"thumb.png", Directory::Documents};
     for (const auto& [x, pixel] : {std::pair{20.0, red}, std::pair{60.0, green}}) {
