@@ -329,6 +329,8 @@ bool Painter::rehearse(PixelSize window, Milliseconds budget, const RehearsalAsi
     const size_t count = rehearsalCount();
     gpu_.watchCompiles(aside != nullptr);
     while (rehearsed_ < count && (!aside || aside->isReady(rehearsed_))) {
+        // Alone, it compiles every state itself, and files each as the threads aside would.
+        if (!aside) renewPrograms();
         rehearseOne(rehearsed_++, window);
         renewCompiled();
         if (std::chrono::steady_clock::now() - start >= budget) break;

@@ -62,7 +62,8 @@ public:
     /// picture of its own, and into the window before that is cleared. Given `aside`, it meets only the states that
     /// are ready there, in order, and perhaps none; and from then until it has met them all, a program of its own
     /// for which the driver had to compile code in the window is linked afresh after, so that it asks for the code
-    /// of the next state by the same key as the threads there found it under.
+    /// of the next state by the same key as the threads there found it under. Without `aside` it links its programs
+    /// afresh before each state, as the threads do, so that a later run finds every state on the disk.
     bool rehearse(PixelSize window, Milliseconds budget, const RehearsalAside* aside = nullptr);
     /// How many states `rehearse` meets in all.
     size_t rehearsalCount();

@@ -165,6 +165,29 @@ TEST_F(Targets, WindowAndALaterStartFindWhatTheThreadsAsideCompiled) {
     EXPECT_EQ(filesWritten(*writers, folder), filed) << "a later start compiled states again";
 }
 
+// With no threads aside, as in headless runs, the window compiles every state itself in its own frames; what it files
+// must be what the next run asks for, or each run compiles some states again in the middle of its frames.
+TEST_F(Targets, ARehearsalInTheWindowFilesWhatALaterRunAsksFor) {
+    const std::filesystem::path folder = engine.files.roots().caches / "shaders";
+    const char* inUse = std::getenv("MESA_SHADER_CACHE_DIR");
+    if (!inUse || folder != inUse || std::getenv("MESA_SHADER_CACHE_DISABLE")) {
+        GTEST_SKIP() << "the driver keeps its cache elsewhere";
+    }
+    const auto writers = shaderCacheWriters();
+    addRect(stage, {0, 0, 200, 200}, {0, 0, 1});
+    centred(stage.add<ImageRect>(resource("quarters.png", quarters())));
+
+    graphics.rehearseDrawing();
+    int frames = 0;
+    for (; frames < 100'000 && stage.needsRedraw(); ++frames) shot();
+    ASSERT_LT(frames, 100'000) << "the rehearsal never ends";
+    const size_t filed = filesWritten(*writers, folder);
+
+    Painter later(engine.clock, engine.viewport.pixelsPerUnit());
+    for (size_t state = 0; state < later.rehearsalCount(); ++state) later.rehearseOne(state, {200, 200});
+    EXPECT_EQ(filesWritten(*writers, folder), filed) << "a later run compiled states again";
+}
+
 TEST_F(Targets, ProgramsLinkedAfreshDrawAlike) {
     addRect(stage, {0, 0, 200, 200}, {0, 0, 1});
     addRect(stage, {20, 20, 120, 120}, {1, 0, 0, 0.5});
