@@ -329,9 +329,9 @@ bool Painter::rehearse(PixelSize window, Milliseconds budget, const RehearsalAsi
     const size_t count = rehearsalCount();
     gpu_.watchCompiles(aside != nullptr);
     while (rehearsed_ < count && (!aside || aside->isReady(rehearsed_))) {
-        // Alone, it compiles every state itself, and files each as the threads aside would.
-        if (!aside) renewPrograms();
-        rehearseOne(rehearsed_++, window);
+        // Alone, it compiles every state itself, and files each as the threads aside do.
+        aside ? rehearseOne(rehearsed_, window) : rehearseAfresh(rehearsed_, window);
+        ++rehearsed_;
         renewCompiled();
         if (std::chrono::steady_clock::now() - start >= budget) break;
     }
@@ -352,6 +352,11 @@ void Painter::rehearseOne(size_t state, PixelSize window) {
     rehearsalWindow_ = window;
     rehearsals_.at(state)();
     gpu_.flush();
+}
+
+void Painter::rehearseAfresh(size_t state, PixelSize window) {
+    renewPrograms();
+    rehearseOne(state, window);
 }
 
 void Painter::renewPrograms() {

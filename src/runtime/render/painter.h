@@ -71,6 +71,9 @@ public:
     bool hasRehearsed() const { return hasRehearsed_; }
     /// Meets the state of that number, in the order of `rehearse`, at once. The window is of that size.
     void rehearseOne(size_t state, PixelSize window);
+    /// Meets it with its programs linked afresh first, so that the driver files its code under the key that a context
+    /// whose programs have compiled nothing asks for: the window's on a later start or run.
+    void rehearseAfresh(size_t state, PixelSize window);
     /// Links its own programs afresh, as a new context would have them (see `RehearsalAside`).
     void renewPrograms();
 

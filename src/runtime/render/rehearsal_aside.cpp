@@ -67,8 +67,7 @@ void RehearsalAside::serve(const std::stop_token& stop, std::unique_ptr<SideCont
             const size_t states = metAs_.size();
             if (painter.rehearsalCount() == states) {
                 for (size_t state = next_++; state < states && !stop.stop_requested(); state = next_++) {
-                    painter.renewPrograms();
-                    painter.rehearseOne(state, context->size());
+                    painter.rehearseAfresh(state, context->size());
                     metAs_[state].store(metCount_.fetch_add(1, std::memory_order_acq_rel) + 1,
                                         std::memory_order_release);
                 }
