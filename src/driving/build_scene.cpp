@@ -1,5 +1,6 @@
 #include "driving/build_scene.h"
 
+#include "car/physics/car_shapes.h"
 #include "driving/build/build_buttons.h"
 #include "driving/build/build_manager.h"
 #include "driving/popups/fail_popup.h"
@@ -36,6 +37,8 @@ void BuildScene::onCreate() {
     BuildManager::forgetZooms(app);
     if (info.level.empty()) info.level = defaultLevel;
     FinishPopup::preloadTexture(app);
+    // Traced aside while the level is laid out, unless the level select began them already.
+    car::prefetchBodyOutlines(app, folderOf(info).document());
 
     buttons_ = view().add<BuildButtons>(*this, {.onStop = [this](Vec2 position) { pauseFrom(position); },
                                                 .onGo = unlessInEmergency([this] { buildMgr_->run(); }),

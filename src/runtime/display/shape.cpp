@@ -13,6 +13,9 @@ void Shape::setFill(const FilePath& image) {
 void Shape::setCompositeFill(std::shared_ptr<Texture> first, std::shared_ptr<Texture> second) {
     texture_ = std::move(first);
     secondTexture_ = std::move(second);
+    for (Texture* texture : {texture_.get(), secondTexture_.get()}) {
+        if (texture) texture->prefetch();
+    }
     onFillReplaced();
     changed();
 }

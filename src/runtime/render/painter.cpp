@@ -68,6 +68,8 @@ void Painter::beginWindow(PixelSize size, Color background, Pictures pictures, s
     awaited_ = std::move(awaited);
     leftOut_.clear();
     opaqueBoxes_.clear();
+    picturesDrawn_ = 0;
+    picturesUnderCover_.reset();
     moveTo(surfaceOf(nullptr, size));
     gpu_.clear(toPixel(background));
 }
@@ -84,11 +86,7 @@ bool Painter::end() {
     renewCompiled();
     uploadedPixels_ = 0;
     if (!target_) {
-        const Bounds window = surface_.size.toBounds();
-        isCovered_ = std::ranges::any_of(opaqueBoxes_, [&](const Bounds& box) {
-            const Bounds reach = box.grown(0.5);
-            return reach.contains({window.xMin, window.yMin}) && reach.contains({window.xMax, window.yMax});
-        });
+        isCovered_ = picturesUnderCover_ && *picturesUnderCover_ > picturesDrawn_ - *picturesUnderCover_;
     }
     return std::exchange(isAnimating_, false);
 }
@@ -145,6 +143,7 @@ void Painter::fill(const Figure& figure, const Placement& placement, const Paint
     const bool isClear = paint.color.a <= 0 && paint.blendMode == BlendMode::normal();
     if (isClear || figure.triangles().empty() || !(placement.zoom() > 0)) return;
 
+    if (paint.texture && !surface_.image) ++picturesDrawn_;
     const GpuImage* image = paint.texture ? prepare(*paint.texture, figure, placement, paint) : nullptr;
     if (paint.texture && !image) return;
     if (paint.effect && fillWithEffect(figure, placement, paint, image)) return;
@@ -165,6 +164,10 @@ const GpuImage* Painter::prepare(Texture& texture, const Figure& figure, const P
         image = texture.imageFor(gpu_, wanted);
     } else if (image = texture.imageAtHand(); image) {
         keepAnimating();  // coarser than it should be, until the finer pixels are ready
+    } else if (!isCovered_ && isVisible(paint, placement)) {
+        // Drawn where it shows in a frame that nothing is likely to cover, as the last one was not: it would most
+        // likely be waited for all the same, in a second drawing of the whole frame.
+        image = texture.imageFor(gpu_, wanted);
     } else {
         leaveOut(texture, figure, placement, paint);
         keepAnimating();
@@ -185,15 +188,19 @@ bool Painter::mayUpload(const Texture& texture) {
     return true;
 }
 
-void Painter::leaveOut(Texture& texture, const Figure& figure, const Placement& placement, const Paint& paint) {
+bool Painter::isVisible(const Paint& paint, const Placement& placement) {
     // Fainter than half a step of a colour channel, it would leave every pixel as it was.
     constexpr double unseenAlpha = 0.5 / 255;
-    if (paint.color.a * placement.alpha < unseenAlpha) return;
+    return paint.color.a * placement.alpha >= unseenAlpha;
+}
+
+void Painter::leaveOut(Texture& texture, const Figure& figure, const Placement& placement, const Paint& paint) {
+    if (!isVisible(paint, placement)) return;
     const auto box = sharedPixels(placement.toPixels.apply(figure.bounds()), surface_.clip);
     if (box) leftOut_.push_back({&texture, *box, opaqueBoxes_.size()});
 }
 
-void Painter::noteCover(const Figure& figure, const Placement& placement) {
+void Painter::noteCover(const Figure& figure, const Placement& placement, bool isPicture) {
     const Transform& toPixels = placement.toPixels;
     const bool isUpright = (toPixels.b == 0 && toPixels.c == 0) || (toPixels.a == 0 && toPixels.d == 0);
     if (surface_.image || !figure.isBox() || !isUpright) return;
@@ -201,7 +208,13 @@ void Painter::noteCover(const Figure& figure, const Placement& placement) {
     const Bounds& clip = surface_.clip;
     const Bounds covered{std::max(box.xMin, clip.xMin), std::max(box.yMin, clip.yMin), std::min(box.xMax, clip.xMax),
                          std::min(box.yMax, clip.yMax)};
-    if (covered.width() > 0 && covered.height() > 0) opaqueBoxes_.push_back(covered);
+    if (covered.width() <= 0 || covered.height() <= 0) return;
+    opaqueBoxes_.push_back(covered);
+    const Bounds window = surface_.size.toBounds();
+    const Bounds reach = covered.grown(0.5);
+    if (reach.contains({window.xMin, window.yMin}) && reach.contains({window.xMax, window.yMax})) {
+        picturesUnderCover_ = picturesDrawn_ - (isPicture ? 1 : 0);  // not counting itself
+    }
 }
 
 void Painter::fillPlain(const Figure& figure, const Placement& placement, const Paint& paint, const GpuImage* image) {
@@ -212,7 +225,7 @@ void Painter::fillPlain(const Figure& figure, const Placement& placement, const 
     const bool isOpaque = (!image || image->isOpaque()) && !withRim && !paint.gradient &&
                           paint.color.a * placement.alpha >= 1 && paint.blendMode == BlendMode::normal();
     const bool skipsBlending = isOpaque && figure.thickness() * placement.zoom() >= largeFigure;
-    if (isOpaque) noteCover(figure, placement);
+    if (isOpaque) noteCover(figure, placement, image != nullptr);
     emit({.program = image ? textured_.get() : plain_.get(),
           .untinted = image ? untinted_.get() : nullptr,
           .inputs = {image},

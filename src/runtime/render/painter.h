@@ -104,10 +104,12 @@ private:
     /// For a frame that need not wait, of a picture whose pixels are ready: whether it goes to the GPU in this frame.
     /// One that is not is left out, and drawn all the same if it could be seen. Only while the window is covered.
     bool mayUpload(const Texture& texture);
+    /// Whether a fill of that paint so placed changes any pixel.
+    static bool isVisible(const Paint& paint, const Placement& placement);
     /// Notes a picture that the frame goes without.
     void leaveOut(Texture& texture, const Figure& figure, const Placement& placement, const Paint& paint);
     /// Notes what a fill covers completely, for the pictures that it may hide.
-    void noteCover(const Figure& figure, const Placement& placement);
+    void noteCover(const Figure& figure, const Placement& placement, bool isPicture);
     /// Null when there is nothing to show.
     const GpuImage* prepare(Texture& texture, const Figure& figure, const Placement& placement, const Paint& paint);
     void fillPlain(const Figure& figure, const Placement& placement, const Paint& paint, const GpuImage* image);
@@ -143,7 +145,11 @@ private:
     std::vector<Bounds> opaqueBoxes_;  ///< in the window, in the order drawn
     bool isAnimating_ = false;
     int64_t uploadedPixels_ = 0;  ///< in this frame, by `mayUpload`
-    bool isCovered_ = false;      ///< whether an opaque upright box hid the whole window in its last frame
+    /// Whether an opaque upright box hid the whole window in its last frame, and most of the pictures drawn in it: a
+    /// background that fills the window hides none of the scene drawn over it.
+    bool isCovered_ = false;
+    int picturesDrawn_ = 0;                  ///< in the window, in this frame
+    std::optional<int> picturesUnderCover_;  ///< drawn before the last opaque box over the whole window
     std::vector<std::unique_ptr<GpuImage>> rehearsalImages_;
     std::vector<std::function<void()>> rehearsals_;
     size_t rehearsed_ = 0;

@@ -4,6 +4,7 @@
 #include "render_test.h"
 #include "runtime/display/sprite.h"
 #include "runtime/host/device.h"
+#include "runtime/render/background_work.h"
 #include "runtime/render/outline.h"
 #include "runtime/render/painter.h"
 
@@ -113,8 +114,26 @@ public:
     const std::shared_ptr<LazyTexture> texture;  ///< last, as it is made of the above
 };
 
-// A window's frame goes without a picture whose pixels are still being made only where nothing of it could be seen:
-// it names those it left out where they would have shown.
+// Its pixels are made aside from when something that shows it is made, before any frame draws it.
+TEST_F(Images, AreUnpackedFromWhenWhatShowsThemIsMade) {
+    BackgroundWork work(1);
+    std::atomic<bool> isMade = false;
+    const auto texture =
+        std::make_shared<LazyTexture>(LazyTexture::Options{.size = {40, 40},
+                                                           .pixelSize = {40, 40},
+                                                           .source =
+                                                               [&] {
+                                                                   isMade = true;
+                                                                   return Result<Bitmap>(Bitmap({40, 40}, red));
+                                                               },
+                                                           .background = &work});
+    stage.add<ImageRect>(texture, Size{80, 80});
+    for (int tries = 0; tries < 1000 && !isMade; ++tries) std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(isMade);
+}
+
+// A window's frame that follows a covered one goes without a picture whose pixels are still being made only where
+// nothing of it could be seen: it names those it left out where they would have shown.
 TEST_F(Images, AWindowsFrameMissesAPictureOnlyWhereItCouldBeSeen) {
     struct Case {
         const char* name;
@@ -132,41 +151,61 @@ TEST_F(Images, AWindowsFrameMissesAPictureOnlyWhereItCouldBeSeen) {
         {"off the screen", [](Group&, ImageRect& picture) { picture.setX(300); }, 0},
         {"all but clear", [](Group&, ImageRect& picture) { picture.setAlpha(0.001); }, 0},
     };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.name);
-        const HeldPicture held;
-        auto& scene = stage.add<Group>();
-        each.arrange(scene, centred(scene.add<ImageRect>(held.texture, Size{80, 80})));
-        Painter& painter = graphics.painter();
+    const FilePath ready = resource("a.png", quarters());
+    Painter& painter = graphics.painter();
+    const auto drawFrame = [&] {
         painter.beginWindow({200, 200}, Color::black(), Pictures::WhenReady);
         painter.draw(stage, {});
         painter.end();
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        // Covered, as by the overlay over a change of scene.
+        auto& before = stage.add<Group>();
+        centred(before.add<ImageRect>(ready, Size{80, 80}));
+        addRect(before, screen);
+        drawFrame();
+        before.removeSelf();
+
+        const HeldPicture held;
+        auto& scene = stage.add<Group>();
+        each.arrange(scene, centred(scene.add<ImageRect>(held.texture, Size{80, 80})));
+        drawFrame();
         EXPECT_EQ(painter.missingPictures().size(), each.missed);
         scene.removeSelf();
     }
 }
 
-// Such a frame waits where the picture shows, and goes on without waiting where it does not.
+// Such a frame waits where the picture shows, and goes on without waiting where it does not: at once where the frame
+// before was not covered, and in a second drawing of the frame where it was.
 TEST_F(Images, AWindowsFrameWaitsForAPictureWhereItShows) {
     centred(stage.add<ImageRect>(resource("a.png", quarters()), Size{80, 80}));
     graphics.draw(stage, {200, 200}, Pictures::WhenReady);
     EXPECT_EQ(graphics.readScreen(), shot());
 
+    const auto waitsFor = [&](double size) {
+        HeldPicture shown;
+        auto& picture = centred(stage.add<ImageRect>(shown.texture, Size{size, size}));
+        shown.letGoAfter(50ms);
+        graphics.draw(stage, {200, 200}, Pictures::WhenReady);
+        EXPECT_TRUE(shown.isLetGo());
+        EXPECT_EQ(graphics.readScreen().at(100, 100), red);
+        picture.removeSelf();  // before the thread that it was made on goes
+    };
+    waitsFor(10);
+
+    auto& cover = addRect(stage, {0, 0, 200, 200}, Color::grey(0.5));
+    graphics.draw(stage, {200, 200}, Pictures::WhenReady);
     HeldPicture hidden;
     centred(stage.add<ImageRect>(hidden.texture, Size{40, 40}));
-    auto& cover = addRect(stage, {0, 0, 200, 200}, Color::grey(0.5));
+    cover.toFront();
     hidden.letGoAfter(1s);
     graphics.draw(stage, {200, 200}, Pictures::WhenReady);
     EXPECT_FALSE(hidden.isLetGo());
     EXPECT_TRUE(stage.needsRedraw());
 
     cover.removeSelf();
-    HeldPicture late;
-    centred(stage.add<ImageRect>(late.texture, Size{20, 20}));
-    late.letGoAfter(50ms);
-    graphics.draw(stage, {200, 200}, Pictures::WhenReady);
-    EXPECT_TRUE(late.isLetGo());
-    EXPECT_EQ(graphics.readScreen().at(100, 100), red);
+    waitsFor(20);
     EXPECT_EQ(graphics.picturesLeftOut(), 0);
 }
 
@@ -186,6 +225,8 @@ TEST_F(Images, AWindowsFramePutsOffOnlyTheUploadsOfPicturesThatCannotBeSeen) {
         return std::ranges::count_if(pictures, [](const auto& picture) { return picture->imageAtHand() != nullptr; });
     };
 
+    // A cover over a scene, not a background under one.
+    centred(stage.add<ImageRect>(resource("a.png", quarters()), Size{80, 80}));
     auto& cover = addRect(stage, {0, 0, 200, 200}, Color::grey(0.5));
     graphics.draw(stage, {200, 200}, Pictures::WhenReady);
     const auto hidden = addPictures(red);
@@ -204,6 +245,29 @@ TEST_F(Images, AWindowsFramePutsOffOnlyTheUploadsOfPicturesThatCannotBeSeen) {
     EXPECT_EQ(uploaded(shown), 4);
     EXPECT_EQ(graphics.readScreen().at(100, 100), green);
     EXPECT_EQ(graphics.picturesLeftOut(), 0);
+}
+
+// An opaque box over the whole window that is drawn first is the scene's background and hides nothing: the next
+// frame puts off no upload, and draws every picture in one go.
+TEST_F(Images, AWindowsBackgroundCoversNothing) {
+    addRect(stage, {0, 0, 200, 200}, Color::grey(0.5));
+    centred(stage.add<ImageRect>(resource("a.png", quarters()), Size{80, 80}));
+    Painter& painter = graphics.painter();
+    const auto drawFrame = [&] {
+        painter.beginWindow({200, 200}, Color::black(), Pictures::WhenReady);
+        painter.draw(stage, {});
+        painter.end();
+    };
+    drawFrame();
+
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (int i = 0; i < 4; ++i) {
+        pictures.push_back(makeTexture(painted({512, 512}, [](int, int) { return green; }), {80, 80}));
+        centred(stage.add<ImageRect>(pictures.back(), Size{80, 80}));
+    }
+    drawFrame();
+    EXPECT_THAT(painter.missingPictures(), testing::IsEmpty());
+    for (const auto& picture : pictures) EXPECT_NE(picture->imageAtHand(), nullptr);
 }
 
 // The reduced copies of a picture from a file are made aside too, and the GPU draws nothing for them.
