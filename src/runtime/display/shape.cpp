@@ -13,8 +13,9 @@ void Shape::setFill(const FilePath& image) {
 void Shape::setCompositeFill(std::shared_ptr<Texture> first, std::shared_ptr<Texture> second) {
     texture_ = std::move(first);
     secondTexture_ = std::move(second);
+    // Unpacked from now on, while the rest of the scene is made, and let go again if no frame shows it.
     for (Texture* texture : {texture_.get(), secondTexture_.get()}) {
-        if (texture) texture->prefetch();
+        if (texture) texture->expect();
     }
     onFillReplaced();
     changed();

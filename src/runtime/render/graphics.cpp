@@ -101,6 +101,7 @@ void Graphics::draw(Stage& stage, PixelSize window, Pictures pictures) {
     }
     if (frame.end() || isRehearsing_) stage.invalidate();
     drawCalls_ = static_cast<int>(frame.gpu().drawCalls() - callsBefore);
+    textures_.endTrials();
 }
 
 Bitmap Graphics::readScreen() {

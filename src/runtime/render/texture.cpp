@@ -68,6 +68,7 @@ Result<Bitmap> LazyTexture::takePixels(int halvings) {
 }
 
 bool LazyTexture::isReadyFor(double zoom) {
+    isOnTrial_ = false;
     const int halvings = halvingsFor(zoom);
     if (!background_ || isBroken_ || (image_ && halvings_ <= halvings)) return true;
     if (aside_ && aside_->halvings <= halvings) return aside_->isDone();
@@ -77,7 +78,19 @@ bool LazyTexture::isReadyFor(double zoom) {
     return false;
 }
 
+void LazyTexture::expect() {
+    if (aside_) return;  // on trial or not, as the first to ask left it
+    if (!isReadyFor(0)) isOnTrial_ = true;
+}
+
+void LazyTexture::endTrial() {
+    if (!std::exchange(isOnTrial_, false) || !aside_) return;
+    aside_->claim();  // a job not yet begun does nothing then, and one under way finishes for nobody
+    aside_.reset();
+}
+
 void LazyTexture::hurry() {
+    isOnTrial_ = false;
     if (aside_ && !aside_->isClaimed) background_->postFirst(makeAside());
 }
 
@@ -114,6 +127,7 @@ bool LazyTexture::makeMipmaps(GpuImage& image, Pictures pictures) {
 }
 
 GpuImage* LazyTexture::imageFor(Gpu& gpu, double zoom) {
+    isOnTrial_ = false;
     if (isBroken_) return image_.get();
     if (const Status uploaded = upload(gpu, zoom); !uploaded) {
         isBroken_ = true;

@@ -45,6 +45,12 @@ public:
     virtual bool isReadyFor(double /*zoom*/) { return true; }
     /// Starts making its pixels aside, as finely as it is likely to show, for a frame that will soon draw it.
     virtual void prefetch() {}
+    /// The same for something just made to show it, which may stay hidden: until a frame passes over the picture
+    /// (asks whether it is ready, draws it or prefetches it), the pixels made are on trial, and `endTrial` lets them
+    /// go.
+    virtual void expect() {}
+    /// After a frame: lets go of the pixels that `expect` began if no frame has passed over the picture since.
+    virtual void endTrial() {}
     /// Puts the making of its pixels, if nobody has begun it, before any other, for a frame that is waiting for them.
     virtual void hurry() {}
     /// What it has on the GPU already, however coarse: what a frame may show while finer pixels are made aside.
@@ -87,6 +93,8 @@ public:
     GpuImage* imageFor(Gpu& gpu, double zoom) override;
     bool isReadyFor(double zoom) override;
     void prefetch() override { isReadyFor(0); }
+    void expect() override;
+    void endTrial() override;
     void hurry() override;
     /// From its own pixels, which costs the GPU no drawing.
     bool makeMipmaps(GpuImage& image, Pictures pictures) override;
@@ -147,6 +155,7 @@ private:
     double expectedZoom_;
     int halvings_ = 0;  ///< of the image on the GPU
     bool isBroken_ = false;
+    bool isOnTrial_ = false;  ///< whether `aside_` was begun by `expect`, and no frame has passed over it since
 };
 
 /// A texture of `bitmap`, whose natural size is `size` content units.

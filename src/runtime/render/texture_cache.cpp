@@ -83,6 +83,10 @@ Result<PixelSize> TextureCache::measure(const FilePath& file) const {
     return measurePng(header);
 }
 
+void TextureCache::endTrials() {
+    for (auto& [file, entry] : entries_) entry.texture->endTrial();
+}
+
 int TextureCache::age(Milliseconds time, Milliseconds grace) {
     int dropped = 0;
     for (auto each = entries_.begin(); each != entries_.end();) {

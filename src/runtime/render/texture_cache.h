@@ -20,6 +20,9 @@ public:
     std::string_view variantSuffix() const;
     Result<std::shared_ptr<LazyTexture>> load(const FilePath& file);
 
+    /// After a frame, of every texture: see `Texture::endTrial`.
+    void endTrials();
+
     /// Counts `time` against the textures that nobody holds, and drops those that have had `grace` of it. Answers
     /// how many it dropped.
     int age(Milliseconds time, Milliseconds grace);

@@ -132,6 +132,27 @@ TEST_F(Images, AreUnpackedFromWhenWhatShowsThemIsMade) {
     EXPECT_TRUE(isMade);
 }
 
+// Those of something hidden are let go after a frame that did not pass over them, and those of something just off the
+// screen are kept: what shows later is, of the one, the file as it was then, and of the other, as it was at first.
+TEST_F(Images, UnpackedAheadAreLetGoWhereNoFrameNeedsThem) {
+    const auto filled = [](Pixel colour) { return painted({40, 40}, [=](int, int) { return colour; }); };
+    auto& nearby = stage.add<ImageRect>(resource("near.png", filled(red)), Size{80, 80});
+    nearby.setPosition({300, 100});
+    auto& hidden = stage.add<Group>();
+    hidden.setVisible(false);
+    hidden.add<ImageRect>(resource("hidden.png", filled(red)), Size{80, 80}).setPosition({150, 100});
+    graphics.draw(stage, {200, 200}, Pictures::WhenReady);
+    for (int tries = 0; tries < 1000 && !nearby.texture()->isReadyFor(1); ++tries) std::this_thread::sleep_for(1ms);
+
+    resource("near.png", filled(green));
+    resource("hidden.png", filled(green));
+    nearby.setX(50);
+    hidden.setVisible(true);
+    graphics.draw(stage, {200, 200}, Pictures::WhenReady);
+    EXPECT_EQ(graphics.readScreen().at(50, 100), red);
+    EXPECT_EQ(graphics.readScreen().at(150, 100), green);
+}
+
 // A window's frame that follows a covered one goes without a picture whose pixels are still being made only where
 // nothing of it could be seen: it names those it left out where they would have shown.
 TEST_F(Images, AWindowsFrameMissesAPictureOnlyWhereItCouldBeSeen) {
