@@ -2,6 +2,7 @@
 
 #include "app/housekeeping.h"
 #include "app/scene_table.h"
+#include "car/parts/config.h"
 #include "driving/level/level_sprites.h"
 #include "editor/lists/layout_lists.h"
 #include "frame/log/monitor.h"
@@ -40,6 +41,9 @@ void Game::start(Handle<Logo> logo) {
     emptyTemporaryDirectory(app);
     removeDeletedCars(app);
     removeUnfinishedWrites(app);
+    // The catalogue of parts, which the parade's cars need a step later, writes its lock table with the other files of
+    // the start: a disk too full for them is told of once.
+    app.service<car::Config>();
     sharing::registerCrashReporter(app);
 
     app.scenes.gotoScene(SceneInfo::home(), SceneTransition::forward());

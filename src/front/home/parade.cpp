@@ -75,6 +75,11 @@ void HomeScene::layRoad() {
     app.engine.physics.addBody(platform, BodyType::Static, tarmac(BoundsShape{}));
 }
 
+void HomeScene::onStart() {
+    // A step later: the step that builds home, behind the logo at the start, is long enough as it is.
+    app.engine.timers.after(stepTime, physicsGroup_->whileAlive([this] { createCars(); }));
+}
+
 void HomeScene::createCars() {
     const Screen& screen = app.screen;
     Random& random = app.engine.random;

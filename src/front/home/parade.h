@@ -26,7 +26,7 @@ private:
     };
 
     void onCreate() override;
-    void onStart() override { createCars(); }
+    void onStart() override;
     void onPause() override;
     void onResume() override;
     void onExit() override;

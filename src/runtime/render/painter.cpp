@@ -68,8 +68,7 @@ void Painter::beginWindow(PixelSize size, Color background, Pictures pictures, s
     awaited_ = std::move(awaited);
     leftOut_.clear();
     opaqueBoxes_.clear();
-    picturesDrawn_ = 0;
-    picturesUnderCover_.reset();
+    pictureAreaOverCover_.reset();
     moveTo(surfaceOf(nullptr, size));
     gpu_.clear(toPixel(background));
 }
@@ -86,7 +85,9 @@ bool Painter::end() {
     renewCompiled();
     uploadedPixels_ = 0;
     if (!target_) {
-        isCovered_ = picturesUnderCover_ && *picturesUnderCover_ > picturesDrawn_ - *picturesUnderCover_;
+        // The logo or the loading overlay, with a few small pictures over it, not a background under a scene.
+        isCovered_ =
+            pictureAreaOverCover_ && *pictureAreaOverCover_ < 0.5 * surface_.clip.width() * surface_.clip.height();
     }
     return std::exchange(isAnimating_, false);
 }
@@ -143,7 +144,10 @@ void Painter::fill(const Figure& figure, const Placement& placement, const Paint
     const bool isClear = paint.color.a <= 0 && paint.blendMode == BlendMode::normal();
     if (isClear || figure.triangles().empty() || !(placement.zoom() > 0)) return;
 
-    if (paint.texture && !surface_.image) ++picturesDrawn_;
+    if (paint.texture && !surface_.image && pictureAreaOverCover_) {
+        const auto box = sharedPixels(placement.toPixels.apply(figure.bounds()), surface_.clip);
+        if (box) *pictureAreaOverCover_ += box->width() * box->height();
+    }
     const GpuImage* image = paint.texture ? prepare(*paint.texture, figure, placement, paint) : nullptr;
     if (paint.texture && !image) return;
     if (paint.effect && fillWithEffect(figure, placement, paint, image)) return;
@@ -200,7 +204,7 @@ void Painter::leaveOut(Texture& texture, const Figure& figure, const Placement& 
     if (box) leftOut_.push_back({&texture, *box, opaqueBoxes_.size()});
 }
 
-void Painter::noteCover(const Figure& figure, const Placement& placement, bool isPicture) {
+void Painter::noteCover(const Figure& figure, const Placement& placement) {
     const Transform& toPixels = placement.toPixels;
     const bool isUpright = (toPixels.b == 0 && toPixels.c == 0) || (toPixels.a == 0 && toPixels.d == 0);
     if (surface_.image || !figure.isBox() || !isUpright) return;
@@ -213,7 +217,7 @@ void Painter::noteCover(const Figure& figure, const Placement& placement, bool i
     const Bounds window = surface_.size.toBounds();
     const Bounds reach = covered.grown(0.5);
     if (reach.contains({window.xMin, window.yMin}) && reach.contains({window.xMax, window.yMax})) {
-        picturesUnderCover_ = picturesDrawn_ - (isPicture ? 1 : 0);  // not counting itself
+        pictureAreaOverCover_ = 0;
     }
 }
 
@@ -225,7 +229,7 @@ void Painter::fillPlain(const Figure& figure, const Placement& placement, const 
     const bool isOpaque = (!image || image->isOpaque()) && !withRim && !paint.gradient &&
                           paint.color.a * placement.alpha >= 1 && paint.blendMode == BlendMode::normal();
     const bool skipsBlending = isOpaque && figure.thickness() * placement.zoom() >= largeFigure;
-    if (isOpaque) noteCover(figure, placement, image != nullptr);
+    if (isOpaque) noteCover(figure, placement);
     emit({.program = image ? textured_.get() : plain_.get(),
           .untinted = image ? untinted_.get() : nullptr,
           .inputs = {image},

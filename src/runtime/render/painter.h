@@ -109,7 +109,7 @@ private:
     /// Notes a picture that the frame goes without.
     void leaveOut(Texture& texture, const Figure& figure, const Placement& placement, const Paint& paint);
     /// Notes what a fill covers completely, for the pictures that it may hide.
-    void noteCover(const Figure& figure, const Placement& placement, bool isPicture);
+    void noteCover(const Figure& figure, const Placement& placement);
     /// Null when there is nothing to show.
     const GpuImage* prepare(Texture& texture, const Figure& figure, const Placement& placement, const Paint& paint);
     void fillPlain(const Figure& figure, const Placement& placement, const Paint& paint, const GpuImage* image);
@@ -145,11 +145,12 @@ private:
     std::vector<Bounds> opaqueBoxes_;  ///< in the window, in the order drawn
     bool isAnimating_ = false;
     int64_t uploadedPixels_ = 0;  ///< in this frame, by `mayUpload`
-    /// Whether an opaque upright box hid the whole window in its last frame, and most of the pictures drawn in it: a
-    /// background that fills the window hides none of the scene drawn over it.
+    /// Whether in its last frame an opaque upright box hid the whole window, and the pictures drawn over it covered
+    /// less than half of it: a background under a scene hides none of it.
     bool isCovered_ = false;
-    int picturesDrawn_ = 0;                  ///< in the window, in this frame
-    std::optional<int> picturesUnderCover_;  ///< drawn before the last opaque box over the whole window
+    /// In square pixels, of the pictures drawn in the window since the last opaque box over all of it, if there was
+    /// one.
+    std::optional<double> pictureAreaOverCover_;
     std::vector<std::unique_ptr<GpuImage>> rehearsalImages_;
     std::vector<std::function<void()>> rehearsals_;
     size_t rehearsed_ = 0;

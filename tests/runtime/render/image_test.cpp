@@ -268,11 +268,11 @@ TEST_F(Images, AWindowsFramePutsOffOnlyTheUploadsOfPicturesThatCannotBeSeen) {
     EXPECT_EQ(graphics.picturesLeftOut(), 0);
 }
 
-// An opaque box over the whole window that is drawn first is the scene's background and hides nothing: the next
-// frame puts off no upload, and draws every picture in one go.
+// An opaque box over the whole window with pictures over most of it is the scene's background and hides nothing: the
+// next frame puts off no upload, and draws every picture in one go.
 TEST_F(Images, AWindowsBackgroundCoversNothing) {
     addRect(stage, {0, 0, 200, 200}, Color::grey(0.5));
-    centred(stage.add<ImageRect>(resource("a.png", quarters()), Size{80, 80}));
+    centred(stage.add<ImageRect>(resource("a.png", quarters()), Size{150, 150}));
     Painter& painter = graphics.painter();
     const auto drawFrame = [&] {
         painter.beginWindow({200, 200}, Color::black(), Pictures::WhenReady);
