@@ -127,7 +127,7 @@ std::vector<PolygonShape> fewEnough(std::vector<PolygonShape> pieces, const Boun
 void prefetchBodyOutlines(App& app, const FilePath& document) {
     const auto car = readCarDocument(app.engine.files, document);
     if (!car) return;
-    const Config config(app);
+    const auto& config = app.service<Config>();
     for (const PartRecord& part : car->children) {
         if (hasOutlinedBody(config, part.name))
             app.engine.graphics.prefetchOutline(Config::getBlockPath(part.name), outlineCoarseness);
