@@ -51,6 +51,12 @@ std::optional<Bounds> sharedPixels(const Bounds& box, const Bounds& clip) {
     return shared.width() > 0 && shared.height() > 0 ? std::optional(shared) : std::nullopt;
 }
 
+/// Whether an opaque box hides all of the other, counting a pixel that it covers only in part.
+bool hides(const Bounds& cover, const Bounds& box) {
+    const Bounds reach = cover.grown(0.5);
+    return reach.contains({box.xMin, box.yMin}) && reach.contains({box.xMax, box.yMax});
+}
+
 }  // namespace
 
 Painter::Painter(const Clock& clock, double pixelsPerUnit)
@@ -100,12 +106,9 @@ void Painter::abandon() {
 std::vector<Texture*> Painter::missingPictures() const {
     std::vector<Texture*> missing;
     for (const LeftOut& each : leftOut_) {
-        const auto hides = [&](const Bounds& cover) {
-            const Bounds reach = cover.grown(0.5);  // of a pixel that it covers only in part
-            return reach.contains({each.box.xMin, each.box.yMin}) && reach.contains({each.box.xMax, each.box.yMax});
-        };
+        const auto hidesIt = [&](const Bounds& cover) { return hides(cover, each.box); };
         if (std::none_of(opaqueBoxes_.begin() + static_cast<std::ptrdiff_t>(each.opaqueBefore), opaqueBoxes_.end(),
-                         hides)) {
+                         hidesIt)) {
             missing.push_back(each.texture);
         }
     }
@@ -214,11 +217,7 @@ void Painter::noteCover(const Figure& figure, const Placement& placement) {
                          std::min(box.yMax, clip.yMax)};
     if (covered.width() <= 0 || covered.height() <= 0) return;
     opaqueBoxes_.push_back(covered);
-    const Bounds window = surface_.size.toBounds();
-    const Bounds reach = covered.grown(0.5);
-    if (reach.contains({window.xMin, window.yMin}) && reach.contains({window.xMax, window.yMax})) {
-        pictureAreaOverCover_ = 0;
-    }
+    if (hides(covered, surface_.size.toBounds())) pictureAreaOverCover_ = 0;
 }
 
 void Painter::fillPlain(const Figure& figure, const Placement& placement, const Paint& paint, const GpuImage* image) {
