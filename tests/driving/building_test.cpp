@@ -5,6 +5,7 @@
 #include "driving/toolbar/icon_row.h"
 #include "driving/toolbar/place_hints.h"
 #include "driving/toolbar/placed_prop.h"
+#include "driving/toolbar/tool_kit.h"
 
 namespace tw::test {
 namespace {
@@ -234,7 +235,24 @@ TEST_F(BuildingTest, GoDeletesThePropInHand) {
     EXPECT_GT(at(spring).y, 2300) << "its icon is back";
 }
 
-TEST_F(BuildingTest, TheToolKitStaysWhollyOnTheScreen) {
+/// Where the tip of the tool kit's pointer is on the screen: the middle of the lowest row that it draws.
+double pointerTipOf(Graphics& graphics, const DisplayObject& kit) {
+    const Bounds area = kit.contentBounds();
+    const Bitmap drawn = graphics.capture(kit, {.area = area}).value();
+    for (int y = drawn.height() - 1; y >= 0; --y) {
+        double sum = 0;
+        int count = 0;
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.at(x, y).a < 128) continue;
+            sum += x + 0.5;
+            ++count;
+        }
+        if (count > 0) return area.xMin + sum / count * area.width() / drawn.width();
+    }
+    return std::nan("");
+}
+
+TEST_F(BuildingTest, TheToolKitStaysWhollyOnTheScreenAndPointsAtItsProp) {
     openWith({spring, spring, spring});
     const Screen& screen = app.screen;
     const auto placed = [&](Vec2 where) {
@@ -242,14 +260,23 @@ TEST_F(BuildingTest, TheToolKitStaysWhollyOnTheScreen) {
         wait(500ms);
         return props().back()->tiedBlock().contentBounds().center();
     };
+    const auto pointerTip = [&] {
+        const driving::ToolKit* kit = nullptr;
+        allChildren(stage, [&](DisplayObject& object) {
+            if (auto* found = dynamic_cast<driving::ToolKit*>(&object)) kit = found;
+        });
+        return pointerTipOf(engine.graphics, *kit);
+    };
     for (const double x : {screen.L + 200, screen.R - 200}) {
         SCOPED_TRACE(x);
         EXPECT_NEAR(placed({x, 900}).x, x, 1) << "the level did not scroll";
         EXPECT_GE(boxOf(flipUpsideDown).xMin, screen.L);
         EXPECT_LE(boxOf(trash).xMax, screen.R);
+        EXPECT_NEAR(pointerTip(), x, 12) << "its pointer has moved over to the prop";
     }
     const double middle = placed(sky).x;  // before the kit is looked at: it moves to the prop just placed
     EXPECT_NEAR(at(mirror).x, middle, 1e-3) << "where it fits, it is over the middle of its prop";
+    EXPECT_NEAR(pointerTip(), middle, 12);
 }
 
 TEST(PlaceHints, APlaceIsFilledByItsOwnThingTurnedItsWayAndNearlyWhereItBelongs) {

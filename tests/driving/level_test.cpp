@@ -118,24 +118,33 @@ std::vector<const Shape*> skirtOf(const LevelView& view) {
     return shapes;
 }
 
-TEST_F(LevelTest, TheWorldGoesOnInTheLevelsOwnPicturesToTheEdgesOfTheOverview) {
-    // The ground at the ends of a shipped level: far road on its earth, with the depths and the keel below them all.
+/// Around all the level's items of that name, on the screen.
+Bounds boundsOf(const LevelView& view, std::string_view name) {
+    std::optional<Bounds> box;
+    for (const LevelItem* item : view.level().getAllMembers()) {
+        const Bounds piece = item->sprite().contentBounds();
+        if (item->name() == name) box = box ? box->united(piece) : piece;
+    }
+    return box.value();
+}
+
+/// A road with the ground that a shipped level has at its ends and below: far road on its earth, with scenery on it,
+/// and the depths and the keel under them all, with a find deep in the depths.
+std::vector<ItemText> roadWithItsGround() {
     const auto farRoad = [](double x) { return ItemText{.name = "prop-far-road-1600", .position = {x, 200}}; };
-    LevelView& view = show(flatRoad(0, {farRoad(-4800),
-                                        farRoad(-3200),
-                                        farRoad(4800),
-                                        farRoad(6400),
-                                        {.name = "prop-earth", .position = {-4800, 3000}, .scale = {200, 44}},
-                                        {.name = "prop-depths", .position = {-4800, 3000}, .scale = {200, 20}},
-                                        {.name = "prop-underside", .position = {-4800, 3400}, .scale = {10, 1}}}));
-    const auto boundsOf = [&](std::string_view name) {
-        std::optional<Bounds> box;
-        for (const LevelItem* item : view.level().getAllMembers()) {
-            const Bounds piece = item->sprite().contentBounds();
-            if (item->name() == name) box = box ? box->united(piece) : piece;
-        }
-        return box.value();
-    };
+    return flatRoad(0, {farRoad(-4800),
+                        farRoad(-3200),
+                        farRoad(4800),
+                        farRoad(6400),
+                        {.name = "prop-crane", .position = {-4000, 200}},
+                        {.name = "prop-earth", .position = {-4800, 3000}, .scale = {200, 44}},
+                        {.name = "prop-depths", .position = {-4800, 3000}, .scale = {200, 20}},
+                        {.name = "prop-underside", .position = {-4800, 3400}, .scale = {10, 1}},
+                        {.name = "prop-gem", .position = {0, 4400}}});
+}
+
+TEST_F(LevelTest, TheWorldGoesOnInTheLevelsOwnPicturesToTheEdgesOfTheOverview) {
+    LevelView& view = show(roadWithItsGround());
     view.zoomInBuilding();
     view.showOverview();
 
@@ -147,14 +156,47 @@ TEST_F(LevelTest, TheWorldGoesOnInTheLevelsOwnPicturesToTheEdgesOfTheOverview) {
     EXPECT_LT(covered.xMin, screen.xMin);
     EXPECT_GT(covered.xMax, screen.xMax);
     EXPECT_GT(covered.yMax, screen.yMax);
-    EXPECT_DOUBLE_EQ(covered.yMin, boundsOf("prop-far-road-1600").yMin) << "the road goes on at its own height";
+    EXPECT_DOUBLE_EQ(covered.yMin, boundsOf(view, "prop-far-road-1600").yMin) << "the road goes on at its own height";
     EXPECT_THAT(skirt, testing::Contains(testing::Truly([&](const Shape* piece) {
-                    return std::abs(piece->contentBounds().yMin - boundsOf("prop-underside").yMin) < 1e-6;
+                    return std::abs(piece->contentBounds().yMin - boundsOf(view, "prop-underside").yMin) < 1e-6;
                 })))
         << "the earth below begins where the keel does, and hides it";
 
     view.tintLevel(Color::grey(0.5));
     for (const Shape* piece : skirt) EXPECT_EQ(piece->fillColor(), Color::grey(0.5));
+}
+
+/// The level is the road that the car meets, from its first stretch to its last, and what stands on it: the far road
+/// beyond its ends, the scenery there and the plain earth below are only there to be seen.
+TEST_F(LevelTest, TheOverviewAndThePanMeasureTheRoadThatTheCarMeets) {
+    LevelView& view = show(roadWithItsGround());
+    const BuildLevel& level = view.level();
+    const Bounds road = boundsOf(view, "kuai-flat-1600");
+    const double highest = std::min(boundsOf(view, startMarkName).yMin, boundsOf(view, endMarkName).yMin);
+    const Size size{road.width(), boundsOf(view, "prop-depths").yMin - highest};
+    const auto marksApart = [&] {
+        return level.endPosMark().localToContent().x - level.startPosMark().localToContent().x;
+    };
+    const double apart = marksApart();
+
+    view.zoomInBuilding();
+    view.showOverview();
+    const Screen& screen = app.screen;
+    const double fit = std::min((screen.RW - 100) / size.width, (screen.RH - 100) / size.height);
+    EXPECT_NEAR(marksApart(), 0.6 * fit * apart, 0.002 * marksApart());
+
+    // Zoomed out, the level stops with its road's ends still on the screen, and above its plain earth.
+    view.zoomOutBuilding();
+    const Bounds& seen = view.viewBoundary();
+    const auto panAllTheWay = [&](Vec2 step) {
+        while (view.pan(step) != Vec2{}) continue;
+    };
+    panAllTheWay({-20, 0});
+    EXPECT_GT(boundsOf(view, "kuai-flat-1600").xMax, seen.xMin) << "past the end";
+    panAllTheWay({20, 0});
+    EXPECT_LT(boundsOf(view, "kuai-flat-1600").xMin, seen.xMax) << "past the start";
+    panAllTheWay({0, -20});
+    EXPECT_GT(boundsOf(view, "prop-depths").yMin, seen.yMin) << "down into the plain earth";
 }
 
 TEST_F(LevelTest, EveryShippedLevelCanBeShown) {
@@ -163,6 +205,42 @@ TEST_F(LevelTest, EveryShippedLevelCanBeShown) {
         stage.add<LevelView>(app, *loadWithFile(engine.files, FilePath(levelFolder) / (name + ".xml"))).removeSelf();
     }
 }
+
+class ShippedLevel : public AppTest, public testing::WithParamInterface<PixelSize> {
+protected:
+    ShippedLevel() : AppTest({}, [](Engine::Options& options) { options.window.size = GetParam(); }) {}
+};
+
+/// The intro's overview shows each level at 0.6 of the size at which its road, from its first stretch to its last,
+/// fits the screen. On every shipped level, and every shape of screen, the road's length is what decides.
+TEST_P(ShippedLevel, TheOverviewFitsItsRoadToTheScreen) {
+    const Screen& screen = app.screen;
+    for (const std::string& name : app.config.game.levelSetting) {
+        SCOPED_TRACE("level " + name);
+        LevelView& view =
+            stage.add<LevelView>(app, *loadWithFile(engine.files, FilePath(levelFolder) / (name + ".xml")));
+        const BuildLevel& level = view.level();
+        std::optional<Bounds> road;
+        for (const LevelItem* item : level.getAllMembers()) {
+            const Bounds box = item->sprite().contentBounds();
+            if (isRoadBlock(item->name())) road = road ? road->united(box) : box;
+        }
+        const auto marksApart = [&] {
+            return level.endPosMark().localToContent().x - level.startPosMark().localToContent().x;
+        };
+        const double apart = marksApart();
+
+        view.zoomInBuilding();
+        view.showOverview();
+        const double expected = 0.6 * (screen.RW - 100) / road.value().width() * apart;
+        EXPECT_NEAR(marksApart(), expected, 0.002 * expected);
+        view.removeSelf();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShippedLevel,
+                         testing::Values(PixelSize{768, 1024}, PixelSize{540, 1170}, PixelSize{1280, 800}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 TEST_F(LevelTest, RoadsLieUnderPropsAndPropsUnderTheTopLayer) {
     PropLayer& layer = stage.add<PropLayer>();

@@ -5,16 +5,11 @@
 #include <vector>
 
 #include "driving/level/level_sprites.h"
+#include "driving/level/sprite_names.h"
 
 namespace tw::driving {
 
 namespace {
-
-// The level's own pieces of ground that the skirt carries on. Each world's pieces add its name to these.
-constexpr std::string_view farRoadPiece = "prop-far-road";
-constexpr std::string_view earthPiece = "prop-earth";
-constexpr std::string_view depthsPiece = "prop-depths";
-constexpr std::string_view undersidePiece = "prop-underside";
 
 /// Of the top of the keel's picture, where its earth is solid: shares of the picture across and down.
 constexpr Bounds solidEarth{0.45, 0.02, 0.55, 0.05};
@@ -26,16 +21,12 @@ struct Piece {
     Bounds box;  ///< in the level
 };
 
-bool isPiece(std::string_view name, std::string_view piece) {
-    return name == piece || (name.starts_with(piece) && name.substr(piece.size()).starts_with('-'));
-}
-
-std::vector<Piece> piecesOf(const BuildLevel& level, std::string_view piece) {
+std::vector<Piece> piecesOf(const BuildLevel& level, GroundPiece piece) {
     const Transform toLevel = level.worldTransform().inverse().value_or(Transform{});
     std::vector<Piece> pieces;
     for (const LevelItem* item : level.getAllMembers()) {
         const ImageRect& picture = item->sprite();
-        if (!isPiece(item->name(), piece) || !picture.texture()) continue;
+        if (groundPieceOf(item->name()) != piece || !picture.texture()) continue;
         if (const auto box = picture.boundsUnder(toLevel * picture.worldTransform()))
             pieces.push_back({&picture, *box});
     }
@@ -85,7 +76,7 @@ Bounds stretchedOut(const Bounds& box, Side side, double reach) {
 
 /// A swatch of earth goes on as a copy of itself, stretched further.
 void carryOnEarth(Group& sides, const BuildLevel& level, double reach) {
-    for (const std::string_view swatch : {earthPiece, depthsPiece}) {
+    for (const GroundPiece swatch : {GroundPiece::Earth, GroundPiece::Depths}) {
         const auto pieces = piecesOf(level, swatch);
         if (pieces.empty()) continue;
         for (const Side side : {Side::Left, Side::Right}) {
@@ -98,7 +89,7 @@ void carryOnEarth(Group& sides, const BuildLevel& level, double reach) {
 /// The road goes on as copies of its outermost piece, laid on at the level's own spacing: one mesh at each end, so
 /// that an end out of sight costs nothing to draw.
 void carryOnRoad(Group& sides, const BuildLevel& level, double reach) {
-    const auto pieces = piecesOf(level, farRoadPiece);
+    const auto pieces = piecesOf(level, GroundPiece::FarRoad);
     if (pieces.empty()) return;
     for (const Side side : {Side::Left, Side::Right}) {
         const auto ordered = fromEnd(pieces, side);
@@ -114,7 +105,7 @@ void carryOnRoad(Group& sides, const BuildLevel& level, double reach) {
 }
 
 Handle<Mesh> addEarthBelow(Group& ground, const BuildLevel& level, double reach) {
-    const auto keel = piecesOf(level, undersidePiece);
+    const auto keel = piecesOf(level, GroundPiece::Underside);
     if (keel.empty()) return {};
     Bounds box = keel.front().box;
     for (const Piece& piece : keel) box = box.united(piece.box);

@@ -1,5 +1,7 @@
 #include "driving/level/build_level.h"
 
+#include <limits>
+
 #include "driving/level/build_rules.h"
 #include "driving/level/level_sprites.h"
 #include "frame/app.h"
@@ -47,6 +49,48 @@ void placeProp(const LevelItem& item, const ItemRecord& record) {
     if (isSunk(record.name)) object.translate({0, sinkDepth * record.flip.y});
 }
 
+/// Of an item, in the level's own coordinates.
+std::optional<Bounds> boundsIn(const Group& level, const LevelItem& item) {
+    const Transform toLevel = level.worldTransform().inverse().value_or(Transform{});
+    return item.object().boundsUnder(toLevel * item.object().worldTransform());
+}
+
+/// Where the level that a car meets lies among its ground pieces, which are only there to be seen: between the far road
+/// at its two ends, and above the plain depths under all of it. Unbounded where a level has no such piece.
+Bounds frameOf(const Group& level, const std::vector<LevelItem*>& items, double middle) {
+    constexpr double endless = std::numeric_limits<double>::infinity();
+    Bounds frame{-endless, -endless, endless, endless};
+    for (const LevelItem* item : items) {
+        const auto piece = groundPieceOf(item->name());
+        const auto box = boundsIn(level, *item);
+        if (!box) continue;
+        if (piece == GroundPiece::Depths) frame.yMax = std::min(frame.yMax, box->yMin);
+        if (piece != GroundPiece::FarRoad) continue;
+        if (box->center().x < middle) {
+            frame.xMin = std::max(frame.xMin, box->xMax);
+        } else {
+            frame.xMax = std::min(frame.xMax, box->xMin);
+        }
+    }
+    return frame;
+}
+
+/// Around all that stands on the road and above it, from the road's first stretch to its last, down to where the plain
+/// earth begins: the level that a car meets. Beyond it the ground is the same wherever one looks.
+Bounds extentOf(const Group& level, const std::vector<LevelItem*>& items, double middle) {
+    const Bounds frame = frameOf(level, items, middle);
+    std::optional<Bounds> extent;
+    for (const LevelItem* item : items) {
+        if (groundPieceOf(item->name())) continue;
+        const auto box = boundsIn(level, *item);
+        if (!box || !box->overlaps(frame)) continue;
+        const Bounds inside{std::max(box->xMin, frame.xMin), std::max(box->yMin, frame.yMin),
+                            std::min(box->xMax, frame.xMax), std::min(box->yMax, frame.yMax)};
+        extent = extent ? extent->united(inside) : inside;
+    }
+    return extent.value_or(level.localBounds());
+}
+
 }  // namespace
 
 BuildLevel::BuildLevel(Parent parent, App& app, const LevelDocument& document) : Group(parent) {
@@ -67,7 +111,7 @@ BuildLevel::BuildLevel(Parent parent, App& app, const LevelDocument& document) :
 
     const Vec2 toCenter = app.screen.center() - endPosMark().localToContent();
     for (const LevelItem* item : items) item->object().translate(toCenter);
-    extent_ = localBounds();
+    extent_ = extentOf(*this, items, (startPosMark().position().x + endPosMark().position().x) / 2);
 
     alignToGrid(items);
     for (const LevelItem* item : toBePlaced) item->object().removeSelf();

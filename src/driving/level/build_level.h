@@ -29,7 +29,8 @@ public:
 
     /// What the child has to place. These are not shown here.
     const std::vector<ItemRecord>& movables() const { return movables_; }
-    /// Around all the items as the document has them, the movable ones included.
+    /// Around the part of the level that a car meets, as the document has it, the movable items included: the
+    /// overview, the pan and the fail line are measured from it. The ground at the ends and below lies outside.
     const Bounds& extent() const { return extent_; }
 
 private:

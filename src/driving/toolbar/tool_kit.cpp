@@ -15,8 +15,8 @@ constexpr Milliseconds fadeInTime = 300ms;
 }  // namespace
 
 ToolKit::ToolKit(Parent parent, App& app, BuildSoundManager& sndMgr, IconRow& row)
-    : Group(parent), sndMgr_(sndMgr), row_(row), screen_(app.screen.bounds()), transMgr_(app) {
-    const double spacing = app.images.newImageRect(*this, image("/scene/build/ui-kuang3.png")).width() / 3;
+    : Group(parent), sndMgr_(sndMgr), row_(row), screen_(app.screen.bounds()), bubble_(*this, app), transMgr_(app) {
+    const double spacing = bubble_.size().width / 3;
     addButton(app, "/scene/build/ui-icon-15.png", -spacing, [this] { tiedObj_->flipVertically(); });
     addButton(app, "/scene/build/ui-icon-13.png", 0, [this] { tiedObj_->flipHorizontally(); });
     addButton(app, "/scene/build/ui-icon-14.png", spacing, [this] { deleteTarget(); });
@@ -59,14 +59,15 @@ void ToolKit::deleteTarget() {
 void ToolKit::follow() {
     if (!tiedObj_) return;
     // Its x is the middle of the block on the screen wherever the whole kit fits there; over a narrow prop by a side
-    // of the screen half of it would be off, so there it stops at the side. Above the block it may reach past the top
-    // for as long as the level takes to scroll down and make room for it.
+    // of the screen half of it would be off, so there it stops at the side, and its pointer moves over to the prop.
+    // Above the block it may reach past the top for as long as the level takes to scroll down and make room for it.
     const Bounds block = tiedObj_->tiedBlock().contentBounds();
     const Bounds own = localBounds();  // its parent has the screen's units
     const double least = screen_.xMin - own.xMin;
     const double most = screen_.xMax - own.xMax;
     const double x = least <= most ? std::clamp(block.center().x, least, most) : (least + most) / 2;
     setPosition({x, block.yMin - height() / 2});
+    bubble_.pointAt(block.center().x - x);
 }
 
 }  // namespace tw::driving

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driving/toolbar/kit_bubble.h"
 #include "driving/toolbar/placed_prop.h"
 
 namespace tw::driving {
@@ -19,7 +20,7 @@ public:
 
     /// It stays hidden while there is no target.
     void setVisibility(bool visible) { setVisible(visible && tiedObj_); }
-    /// Moves to just above the target, and stays wholly on the screen.
+    /// Moves to just above the target and points at it, and stays wholly on the screen.
     void follow();
 
 private:
@@ -28,6 +29,7 @@ private:
     BuildSoundManager& sndMgr_;
     IconRow& row_;
     Bounds screen_;
+    KitBubble bubble_;
     TransitionManager transMgr_;
     Handle<PlacedProp> tiedObj_;
 };
