@@ -24,27 +24,8 @@ void PrintTo(const Deed& deed, std::ostream* out) {
 
 const Names listedBefore{"first", "second"};
 
-const std::string pressGo = "tap @ui3-sure-1\nwait 300\ntap @ui3-sure-2";
-
 const Deed deeds[] = {
-    {"Save",
-     R"(open draw courseName=free
-        wait 500
-        tap @ka-icon-1
-        wait 2500
-        tap @color-red
-        drag @block-red-4 900,1500
-        wait 400
-        tap @ka-icon-2
-        wait 600
-        drag @tire-2-3 700,1600
-        wait 400
-        drag @tire-2-3 1100,1600
-        wait 400
-        tap @next.png
-        wait 1200)",
-     pressGo,
-     {"first", "second", "new"}},
+    {"Save", buildAFreeCar, pressGo, {"first", "second", "new"}},
     {"Edit",
      "open draw courseName=free dataPath=data/first/data.json\nwait 2500\ntap @next.png\nwait 1200",
      pressGo,

@@ -10,8 +10,10 @@
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -108,6 +110,21 @@ std::shared_ptr<ShaderCacheWriters> shaderCacheWriters() {
     return std::make_shared<ThreadsOfThisProcess>();
 }
 
+bool reserveShaderCacheIndex(const std::filesystem::path& folder) {
+    const std::filesystem::path index = folder / shaderCacheIndex;
+    std::error_code failed;
+    std::filesystem::create_directories(index.parent_path(), failed);
+    if (failed) return false;
+    const int file = ::open(index.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0) return false;
+    struct stat status{};
+    // An index of another size is reserved whole as it stands: it is not the game's to cut.
+    const bool reserved = ::fstat(file, &status) == 0 &&
+                          ::posix_fallocate(file, 0, std::max<off_t>(status.st_size, shaderCacheIndexBytes)) == 0;
+    ::close(file);
+    return reserved;
+}
+
 ShaderCache chooseShaderCache(bool userChose, std::optional<uint64_t> room) {
     if (userChose) return ShaderCache::AsTheUserSays;
     return room && *room >= shaderCacheRoom ? ShaderCache::InTheFolder : ShaderCache::Off;
@@ -118,11 +135,15 @@ void placeShaderCache(const std::filesystem::path& folder) {
     switch (chooseShaderCache(userChoseShaderCache(), freeRoom(folder))) {
         case ShaderCache::AsTheUserSays: return;
         case ShaderCache::InTheFolder:
-            ::unsetenv(offVariable);
-            ::setenv(folderVariable, folder.c_str(), 1);
-            return;
-        case ShaderCache::Off: ::setenv(offVariable, "true", 1); return;
+            if (reserveShaderCacheIndex(folder)) {
+                ::unsetenv(offVariable);
+                ::setenv(folderVariable, folder.c_str(), 1);
+                return;
+            }
+            break;
+        case ShaderCache::Off: break;
     }
+    ::setenv(offVariable, "true", 1);
 }
 
 }  // namespace tw::inline runtime

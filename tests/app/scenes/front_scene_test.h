@@ -12,6 +12,25 @@
 
 namespace tw::test {
 
+/// Opens the free build and puts a red brick on two wheels, stopping short of "go".
+inline const std::string buildAFreeCar = R"(open draw courseName=free
+    wait 500
+    tap @ka-icon-1
+    wait 2500
+    tap @color-red
+    drag @block-red-4 900,1500
+    wait 400
+    tap @ka-icon-2
+    wait 600
+    drag @tire-2-3 700,1600
+    wait 400
+    drag @tire-2-3 1100,1600
+    wait 400
+    tap @next.png
+    wait 1200
+)";
+inline const std::string pressGo = "tap @ui3-sure-1\nwait 300\ntap @ui3-sure-2\n";
+
 /// The whole game, with ways to give it saved cars and to ask what is on the screen.
 class FrontSceneTest : public PlayTest {
 protected:

@@ -1,11 +1,13 @@
 #include <atomic>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "runtime/host/frame_pacer.h"
@@ -68,6 +70,38 @@ TEST(ShaderCachePlace, IsOffWhereItsDiskIsNearlyFullOrCannotBeWritten) {
          }) {
         EXPECT_EQ(chooseShaderCache(userChose, room), place) << userChose << " " << room.value_or(-1);
     }
+}
+
+/// Whether every byte of the file has its room on the disk.
+bool hasItsRoom(const std::filesystem::path& file) {
+    struct stat status{};
+    return ::stat(file.c_str(), &status) == 0 && status.st_blocks * 512 >= status.st_size;
+}
+
+// A page of the mapped index that had no room would kill the game once the disk filled: the index that an earlier
+// start left sized but empty, as the driver leaves it, gets its room and keeps what it holds.
+TEST(ShaderCachePlace, TheIndexHasItsRoomBeforeTheDriverMapsIt) {
+    const ScratchFolder folder;
+    const std::filesystem::path index = folder / shaderCacheIndex;
+    ASSERT_TRUE(reserveShaderCacheIndex(folder.path()));
+    EXPECT_EQ(std::filesystem::file_size(index), shaderCacheIndexBytes);
+    EXPECT_TRUE(hasItsRoom(index));
+
+    std::filesystem::resize_file(index, 0);
+    {
+        std::ofstream(index) << "size";
+    }
+    std::filesystem::resize_file(index, shaderCacheIndexBytes);
+    ASSERT_FALSE(hasItsRoom(index)) << "this disk gives room to files that are only sized";
+    ASSERT_TRUE(reserveShaderCacheIndex(folder.path()));
+    EXPECT_TRUE(hasItsRoom(index));
+    std::string start(4, '\0');
+    std::ifstream(index).read(start.data(), 4);
+    EXPECT_EQ(start, "size");
+
+    std::filesystem::remove(index);
+    std::filesystem::create_directory(index);
+    EXPECT_FALSE(reserveShaderCacheIndex(folder.path())) << "where no index can be made";
 }
 
 TEST_F(Host, PhotosNeverReplaceEachOther) {
