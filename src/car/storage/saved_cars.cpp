@@ -387,12 +387,14 @@ Retirement SavedCars::replace(std::string_view oldName, const SavedEntry& entry)
         std::erase_if(items, [&](const Json& item) { return isNamed(oldName)(item) || isNamed(entry.name)(item); });
         items.push_back(toJson(entry));
     });
+    if (!done.listed && oldName != entry.name && done.marked) unmark(oldName);
     return done;
 }
 
 Retirement SavedCars::retire(std::string_view name) const {
     Retirement done{.marked = markForRemoval(name)};
     done.listed = carList(files_, listName_).change([&](Items& items) { std::erase_if(items, isNamed(name)); });
+    if (!done.listed && done.marked) unmark(name);
     return done;
 }
 
@@ -411,6 +413,17 @@ Status SavedCars::moveToEnd(std::string_view name) const {
 Status SavedCars::markForRemoval(std::string_view name) const {
     if (!isPlainName(name)) return {};
     return deleteList(files_).change([&](Items& names) { names.emplace_back(name); });
+}
+
+// A car that stays listed keeps no mark, which would hide it from a list made anew. Where even this cannot be
+// written, the next start forgets the mark of a car that is listed.
+void SavedCars::unmark(std::string_view name) const {
+    if (!isPlainName(name)) return;
+    std::ignore = deleteList(files_).change([&](Items& names) {
+        const auto last = std::ranges::find_if(names | std::views::reverse,
+                                               [&](const Json& marked) { return asText(marked) == name; });
+        if (last != names.rend()) names.erase(std::next(last).base());
+    });
 }
 
 void SavedCars::discardUnlisted(std::string_view name) const {

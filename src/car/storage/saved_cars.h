@@ -38,8 +38,8 @@ struct SavedEntry {
 struct Retirement {
     Status listed;  ///< the list no longer names the car (and names the one that replaces it)
     /// Whether "delete.data" names it, so that the next start removes its folder. When only this failed, the folder
-    /// stays behind unlisted, and no car is lost. When only `listed` failed, the car stays, and the next start
-    /// forgets the mark.
+    /// stays behind unlisted, and no car is lost. When only `listed` failed, the car stays and its mark is taken
+    /// back.
     Status marked;
 };
 
@@ -80,6 +80,7 @@ public:
 
 private:
     Status markForRemoval(std::string_view name) const;
+    void unmark(std::string_view name) const;
     /// Answers the names of the folders that would not go.
     std::vector<std::string> removeUnlisted(const std::vector<std::string>& names) const;
 
