@@ -109,11 +109,15 @@ private:
 };
 
 // A copy of the disk, taken at a change, is just what a kill at that moment would leave: nothing later reaches it.
+// Only the documents are copied. They are all that a kill can leave in a state of its own: the start empties the
+// temporary folder, the caches hold nothing that cannot be made again, and threads of the graphics driver write
+// into them at any moment, even while a copy is taken.
 TEST_P(NeverLoseACar, WhereverTheGameIsKilled) {
     std::vector<fs::path> disks;
     const auto copyDisk = [&](std::string_view moment, const FilePath& file) {
         const auto name = fmt::format("{} {} {}", disks.size(), moment, fs::path(file.name).filename().string());
-        fs::copy(*options.game.data, disks.emplace_back(scratch / name), fs::copy_options::recursive);
+        fs::create_directory(disks.emplace_back(scratch / name));
+        fs::copy(*options.game.data / "documents", disks.back() / "documents", fs::copy_options::recursive);
     };
     std::optional<FilePath> justWritten;
     ASSERT_NO_FATAL_FAILURE(perform([&](Files::Change change, const FilePath& file) {

@@ -115,20 +115,102 @@ protected:
     std::string list;
 };
 
-TEST_F(FourCars, NoDamageOfOneByteHidesACar) {
+// Every byte of the list damaged in turn. What an entry says of its car is lost only where its own text is hit.
+TEST_F(FourCars, NoDamageOfOneByteLosesACarOrWhatItsEntrySays) {
+    const std::vector<SavedEntry> listedFirst = cars.entries();
+    /// Where the member stands in the car's entry, from its key to the end of its value; none when it has none.
+    const auto spanOf = [&](size_t car, std::string_view key) {
+        const size_t begin = list.rfind('{', list.find(names[car]));
+        const size_t member = list.find(fmt::format(R"("{}":)", key), begin);
+        if (member > list.find('}', begin)) return std::pair<size_t, size_t>(0, 0);
+        return std::pair(member, list.find_first_of(",}", member));
+    };
+    const auto hits = [](std::pair<size_t, size_t> span, size_t at) { return at >= span.first && at < span.second; };
+
     int damages = 0;
+    int carsLost = 0;
+    int flagsLost = 0;
+    int idsLost = 0;
     for (size_t at = 0; at < list.size(); ++at) {
         for (const char byte : {'x', '"', '{', '}', '/', '\0', static_cast<char>(list[at] ^ 1)}) {
             if (byte == list[at]) continue;
             std::string damaged = list;
             damaged[at] = byte;
-            std::vector<std::string> found;
-            for (const SavedEntry& entry : readAfter(damaged)) found.push_back(entry.name);
-            ASSERT_THAT(found, ElementsAreArray(names)) << damaged;
+            const auto entries = readAfter(damaged);
             ++damages;
+            std::vector<std::string> found;
+            for (const SavedEntry& entry : entries) found.push_back(entry.name);
+            if (found != names) {
+                ADD_FAILURE() << "a car is lost from " << damaged;
+                ++carsLost;
+                continue;
+            }
+            for (size_t car = 0; car < names.size(); ++car) {
+                if (!hits(spanOf(car, "uploaded"), at) && entries[car].uploaded != listedFirst[car].uploaded) {
+                    ADD_FAILURE() << names[car] << " loses its flag in " << damaged;
+                    ++flagsLost;
+                }
+                if (!hits(spanOf(car, "id"), at) && entries[car].id != listedFirst[car].id) {
+                    ADD_FAILURE() << names[car] << " loses its id in " << damaged;
+                    ++idsLost;
+                }
+            }
         }
     }
+    EXPECT_EQ(carsLost, 0);
+    EXPECT_EQ(flagsLost, 0);
+    EXPECT_EQ(idsLost, 0);
+    EXPECT_GT(damages, 1000);
     RecordProperty("damages", damages);
+}
+
+// A list that has gone is made anew from the folders. An empty one stays empty, as a delete may have left it.
+TEST_F(FourCars, AMissingListIsMadeAnewAndAnEmptyOneIsKept) {
+    files.remove(inDocuments("saved.data")).value();
+    const auto entries = cars.entries();
+    EXPECT_THAT(listed(), ElementsAreArray(names));
+    ASSERT_EQ(entries.size(), 4u);
+    // What nothing says any more: a car saved here is not uploaded, and a download is.
+    EXPECT_FALSE(entries[1].uploaded);
+    EXPECT_TRUE(entries[2].uploaded);
+    EXPECT_TRUE(parseJson(textOf("saved.data")));
+
+    writeDocument("saved.data", "[]");
+    EXPECT_THAT(cars.entries(), IsEmpty());
+    EXPECT_EQ(textOf("saved.data"), "[]");
+
+    // Nor does a change to a missing list lose a car, or list the one it is about twice.
+    files.remove(inDocuments("saved.data")).value();
+    ASSERT_TRUE(cars.add({.name = names[3], .uploaded = true}));
+    EXPECT_THAT(listed(), ElementsAreArray(names));
+}
+
+// Cut short after any of its changes, and the list lost after that: a car that had left the list stays away.
+TEST_F(FourCars, NoCarTakenOffTheListComesBack) {
+    int refused = 1;
+    for (int changes = 0; refused > 0; ++changes) {
+        SCOPED_TRACE(changes);
+        writeDocument("saved.data", list);
+        writeDocument("delete.data", "[]");
+        refused = 0;
+        files.setChangeGuard([&, left = changes](Files::Change, const FilePath&) mutable -> Status {
+            if (left-- > 0) return {};
+            ++refused;
+            return failure("killed");
+        });
+        std::ignore = cars.retire(names[1]);
+        files.setChangeGuard({});
+
+        const bool stillListed = std::ranges::count(listed(), names[1]) > 0;
+        files.remove(inDocuments("saved.data")).value();
+        if (!stillListed) {
+            EXPECT_THAT(listed(), ElementsAre(names[0], names[2], names[3]));
+        }
+    }
+    // The last went through: the next start removes the folder.
+    ASSERT_TRUE(cars.removeRetired());
+    EXPECT_FALSE(files.exists(CarFolder::saved(names[1]).path));
+    EXPECT_THAT(listed(), ElementsAre(names[0], names[2], names[3]));
 }
 
 // Each as it comes: no list of entries, or one entry naming no folder while a car stands unlisted.
@@ -159,8 +241,9 @@ TEST_F(FourCars, ARebuildKeepsTheOrderThatTheListStillGives) {
         const size_t begin = list.rfind('{', list.find(names[at]));
         return list.substr(begin, list.find('}', begin) - begin + 1);
     };
+    // Two bytes, so that its name can no longer be read.
     std::string damagedFirst = entry(0);
-    damagedFirst[damagedFirst.find(names[0])] = 'x';
+    damagedFirst.replace(damagedFirst.find(names[0]), 2, "xx");
     writeDocument("saved.data", fmt::format("[{},{},{},{}]", entry(3), damagedFirst, entry(2), entry(1)));
 
     EXPECT_THAT(cars.entries(),

@@ -65,6 +65,20 @@ TEST_F(Download, ARepeatedOneOnlyMovesTheCarToTheEnd) {
     EXPECT_EQ(folders().size(), 2u);
 }
 
+// The list, made anew after one damaged byte in the name of an entry, still knows which shared car it is.
+TEST_F(Download, ARepeatedOneAfterTheListIsDamagedOnlyMovesTheCarToTheEnd) {
+    download(1);
+    download(2);
+    const auto before = listed();
+    std::string list = engine.files.read(test::document("saved.data")).value();
+    list[list.find(before[0].name) + 3] ^= 1;
+    engine.files.replace(test::document("saved.data"), list).value();
+
+    EXPECT_EQ(download(1), "done");
+    EXPECT_THAT(listed(), ElementsAre(before.at(1), before.at(0)));
+    EXPECT_EQ(folders().size(), 2u);
+}
+
 TEST_F(Download, AHostileServerLeavesNoTrace) {
     app.service<RequestLimits>().maxAnswerBytes = 512 << 10;
     const auto getting = [](StandIn::Handler handler) -> StandIn::Handler {

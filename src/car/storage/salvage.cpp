@@ -1,6 +1,7 @@
 #include "car/storage/salvage.h"
 
 #include <iterator>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -100,6 +101,66 @@ private:
     bool whole_ = false;
 };
 
+/// A text shorter than this, with one byte changed, is too easily some other text.
+constexpr size_t shortestToMend = 8;
+
+std::string quoted(std::string_view text) {
+    std::string quoted(1, '"');
+    return quoted.append(text).append(1, '"');
+}
+
+bool differInOneByteAtMost(std::string_view a, std::string_view b) {
+    int differences = 0;
+    for (size_t at = 0; at < a.size() && differences < 2; ++at) differences += a[at] != b[at] ? 1 : 0;
+    return differences < 2;
+}
+
+size_t skipSpace(std::string_view text, size_t at) {
+    while (at < text.size() && std::string_view(" \t\n\r").find(text[at]) != std::string_view::npos) ++at;
+    return at;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// Past the number that starts at `at`, as far as it keeps the form of one; `at` where none starts.
+size_t numberEnd(std::string_view text, size_t at) {
+    size_t end = at;
+    const auto digits = [&] {
+        const size_t from = end;
+        while (end < text.size() && isDigit(text[end])) ++end;
+        return end > from;
+    };
+    const auto optionally = [&](std::string_view marks, std::string_view signs) {
+        if (end >= text.size() || marks.find(text[end]) == std::string_view::npos) return;
+        const size_t mark = end++;
+        if (end < text.size() && signs.find(text[end]) != std::string_view::npos) ++end;
+        if (!digits()) end = mark;
+    };
+    if (end < text.size() && text[end] == '-') ++end;
+    if (!digits()) return at;
+    optionally(".", "");
+    optionally("eE", "+-");
+    return end;
+}
+
+/// Past the true, false, number or text that starts at `at`; `at` where none starts.
+size_t scalarEnd(std::string_view text, size_t at) {
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with("true")) return at + 4;
+    if (rest.starts_with("false")) return at + 5;
+    if (!rest.starts_with('"')) return numberEnd(text, at);
+    for (size_t end = at + 1; end < text.size(); ++end) {
+        if (text[end] == '\\') {
+            ++end;
+        } else if (text[end] == '"') {
+            return end + 1;
+        }
+    }
+    return at;
+}
+
 }  // namespace
 
 Salvage salvageRecords(std::string_view damaged) {
@@ -113,6 +174,46 @@ Salvage salvageRecords(std::string_view damaged) {
         if (auto record = std::move(reader).record()) salvage.records.push_back(std::move(*record));
     }
     return salvage;
+}
+
+std::optional<size_t> findQuoted(std::string_view damaged, std::string_view text) {
+    const std::string whole = quoted(text);
+    if (const size_t at = damaged.find(whole); at != std::string_view::npos) return at;
+    if (text.size() < shortestToMend) return std::nullopt;
+
+    // One changed byte leaves one half or the other as it was.
+    const std::string_view first = std::string_view(whole).substr(0, whole.size() / 2);
+    const std::string_view second = std::string_view(whole).substr(first.size());
+    std::optional<size_t> found;
+    const auto holdsText = [&](size_t begin) {
+        return begin + whole.size() <= damaged.size() &&
+               differInOneByteAtMost(damaged.substr(begin, whole.size()), whole);
+    };
+    for (size_t at = damaged.find(first); at != std::string_view::npos; at = damaged.find(first, at + 1)) {
+        if (holdsText(at)) {
+            found = at;
+            break;
+        }
+    }
+    for (size_t at = damaged.find(second, first.size());
+         at != std::string_view::npos && (!found || at - first.size() < *found); at = damaged.find(second, at + 1)) {
+        if (holdsText(at - first.size())) return at - first.size();
+    }
+    return found;
+}
+
+std::vector<FoundMember> findMembers(std::string_view damaged, std::string_view key) {
+    const std::string name = quoted(key);
+    std::vector<FoundMember> found;
+    for (size_t at = damaged.find(name); at != std::string_view::npos; at = damaged.find(name, at + 1)) {
+        const size_t colon = skipSpace(damaged, at + name.size());
+        if (colon >= damaged.size() || damaged[colon] != ':') continue;
+        const size_t value = skipSpace(damaged, colon + 1);
+        const size_t end = scalarEnd(damaged, value);
+        if (end == value) continue;
+        found.push_back({.begin = at, .end = end, .value = damaged.substr(value, end - value)});
+    }
+    return found;
 }
 
 }  // namespace tw::car

@@ -1,6 +1,8 @@
 #include "car/storage/saved_cars.h"
 
+#include <algorithm>
 #include <charconv>
+#include <map>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -35,7 +37,11 @@ public:
     /// No items when the file cannot be had, for whatever reason. A damaged list with a way to repair it is
     /// repaired on the disk, so that every reader sees the same list.
     Items items() const {
-        if (!files_.exists(file_)) std::ignore = write({});
+        if (!files_.exists(file_)) {
+            Items items = made();
+            std::ignore = write(items);
+            return items;
+        }
         const auto text = files_.read(file_);
         if (!text) return {};
         if (auto items = sound(*text)) return std::move(*items);
@@ -62,8 +68,12 @@ private:
         return stored->is_array() ? stored->get<Items>() : Items{};
     }
 
+    /// For a file that is missing, which no change leaves: each replaces the file whole, and one that empties a
+    /// list leaves "[]". So a list of cars that has gone is made anew, as a damaged one is.
+    Items made() const { return repair_ ? repair_->rebuild({}) : Items{}; }
+
     Result<Items> itemsToChange() const {
-        if (!files_.exists(file_)) return Items{};
+        if (!files_.exists(file_)) return made();
         const auto text = files_.read(file_);
         if (!text) return text.error();
         if (auto items = sound(*text)) return std::move(*items);
@@ -186,33 +196,149 @@ SavedTime savedTime(const Files& files, std::string_view name) {
     return {seconds, changed};
 }
 
-/// The entries that the damaged list still gives for folders that are there, in its order and as they stand, and
-/// every other folder that holds a car, each placed before the first of those entries that was saved after it. The
-/// cars that wait to be removed stay retired.
-Items rebuildCarList(const Files& files, std::string_view damaged) {
-    const Names folders = carFolders(files);
-    std::vector<std::pair<SavedTime, Json>> kept;
-    Names named;
+/// The places of the brackets of records in a text.
+class Brackets {
+public:
+    explicit Brackets(std::string_view text) {
+        for (size_t at = text.find_first_of("{}"); at != std::string_view::npos;
+             at = text.find_first_of("{}", at + 1)) {
+            places_.push_back(at);
+        }
+    }
+
+    size_t between(size_t begin, size_t end) const {
+        if (end <= begin) return 0;
+        return static_cast<size_t>(std::ranges::lower_bound(places_, end) - std::ranges::lower_bound(places_, begin));
+    }
+
+private:
+    std::vector<size_t> places_;
+};
+
+/// The entry of a car whose name a damaged list still holds.
+struct FoundEntry {
+    struct Claim {
+        size_t brackets = 0;  ///< between the member and the name
+        Json value;
+    };
+
+    size_t begin = 0;  ///< of the quoted name
+    size_t end = 0;
+    std::string name;
+    Json entry;  ///< the list's own when it is whole there, or else one made of the name
+    std::map<std::string, Claim, std::less<>> claims;
+
+    /// A member that stands nearer the name than any other of the same key before it.
+    void claim(std::string_view key, size_t brackets, Json value) {
+        const auto held = claims.find(key);
+        if (held == claims.end()) {
+            claims.emplace(key, Claim{brackets, std::move(value)});
+        } else if (brackets < held->second.brackets) {
+            held->second = {brackets, std::move(value)};
+        }
+    }
+};
+
+/// The names that the damaged list still holds of the cars in `folders`, in its order. An entry that is whole
+/// there is kept as it stands.
+std::vector<FoundEntry> findEntries(std::string_view damaged, const Names& folders) {
+    std::map<std::string, Json, std::less<>> whole;
     for (Json& record : readableRecords(damaged)) {
         const auto entry = parseEntry(record);
-        if (!entry || !folders.contains(entry->name) || !named.insert(entry->name).second) continue;
-        kept.emplace_back(savedTime(files, entry->name), std::move(record));
+        if (entry && folders.contains(entry->name)) whole.try_emplace(entry->name, std::move(record));
     }
+
+    struct Place {
+        size_t begin = 0;
+        const std::string* name = nullptr;
+        bool intact = false;
+    };
+    std::vector<Place> places;
+    for (const std::string& name : folders) {
+        if (const auto at = findQuoted(damaged, name)) {
+            places.push_back({*at, &name, damaged.substr(*at + 1, name.size()) == name});
+        }
+    }
+    // The names that stand intact are placed first, so that one with a damaged byte is never taken for another's.
+    std::ranges::stable_partition(places, &Place::intact);
+
+    std::vector<FoundEntry> found;
+    for (const auto& [begin, name, intact] : places) {
+        const size_t end = begin + name->size() + 2;
+        const auto overlaps = [&](const FoundEntry& other) { return begin < other.end && other.begin < end; };
+        if (std::ranges::any_of(found, overlaps)) continue;
+        const auto record = whole.find(*name);
+        found.push_back({.begin = begin,
+                         .end = end,
+                         .name = *name,
+                         .entry = record != whole.end() ? record->second : Json{{"name", *name}}});
+    }
+    std::ranges::sort(found, {}, &FoundEntry::begin);
+    return found;
+}
+
+/// Gives each found entry that lacks the key the nearest member of that key that fits. A member belongs to the
+/// name before it or to the one after it, whichever has fewer brackets of records between them: an entry's
+/// members stand within its own brackets, and two brackets away from the names of the entries on either side, so
+/// one bracket damaged, lost or added cannot give it to another car. One as far from both belongs to neither,
+/// unless there is only one of them.
+void claimMembers(std::vector<FoundEntry>& found, std::string_view damaged, std::string_view key,
+                  bool (*fits)(const Json&)) {
+    const Brackets brackets(damaged);
+    for (const FoundMember& member : findMembers(damaged, key)) {
+        auto value = parseJson(member.value);
+        if (!value || !fits(*value)) continue;
+        const auto after = std::ranges::upper_bound(found, member.begin, {}, &FoundEntry::begin);
+        const size_t fromBefore = brackets.between(after == found.begin() ? 0 : std::prev(after)->end, member.begin);
+        const size_t toAfter = brackets.between(member.end, after == found.end() ? damaged.size() : after->begin);
+        const bool first = after == found.begin();
+        const bool last = after == found.end();
+        if (!first && (fromBefore < toAfter || (fromBefore == toAfter && last))) {
+            std::prev(after)->claim(key, fromBefore, std::move(*value));
+        } else if (!last && (toAfter < fromBefore || (toAfter == fromBefore && first))) {
+            after->claim(key, toAfter, std::move(*value));
+        }
+    }
+    for (FoundEntry& entry : found) {
+        const auto claimed = entry.claims.find(key);
+        if (claimed == entry.claims.end() || memberAt(entry.entry, key)) continue;
+        entry.entry[std::string(key)] = std::move(claimed->second.value);
+    }
+}
+
+/// The entries that the damaged list still gives for folders that are there, in its order, and every other folder
+/// that holds a car, each placed before the first of those entries that was saved after it. An entry keeps its flag
+/// and its server id wherever their text can still be read. The cars that wait to be removed stay retired.
+Items rebuildCarList(const Files& files, std::string_view damaged) {
+    const Names folders = carFolders(files);
+    std::vector<FoundEntry> found = findEntries(damaged, folders);
+    claimMembers(found, damaged, "uploaded", [](const Json& value) { return value.is_boolean(); });
+    claimMembers(found, damaged, "id", [](const Json& value) { return value.is_string() || value.is_number(); });
+    for (FoundEntry& entry : found) {
+        if (!memberAt(entry.entry, "uploaded")) entry.entry["uploaded"] = entryFor(entry.name)["uploaded"];
+    }
+
     std::vector<std::pair<SavedTime, std::string>> others;
     for (const std::string& name : folders) {
-        if (!named.contains(name) && holdsACar(files, name)) others.emplace_back(savedTime(files, name), name);
+        const auto isFound = [&](const FoundEntry& entry) { return entry.name == name; };
+        if (std::ranges::none_of(found, isFound) && holdsACar(files, name)) {
+            others.emplace_back(savedTime(files, name), name);
+        }
     }
     std::ranges::sort(others);
 
     Items items;
     auto other = others.begin();
-    for (auto& [time, entry] : kept) {
+    for (FoundEntry& entry : found) {
+        const SavedTime time = savedTime(files, entry.name);
         for (; other != others.end() && other->first < time; ++other) items.push_back(entryFor(other->second));
-        items.push_back(std::move(entry));
+        items.push_back(std::move(entry.entry));
     }
     for (; other != others.end(); ++other) items.push_back(entryFor(other->second));
-    printLine("the list of cars was rebuilt: {} entries kept, {} cars placed by their time", kept.size(),
-              others.size());
+    if (!damaged.empty() || !others.empty()) {
+        printLine("the list of cars was rebuilt: {} entries found, {} cars placed by their time", found.size(),
+                  others.size());
+    }
     return items;
 }
 
@@ -243,23 +369,32 @@ std::optional<SavedEntry> SavedCars::findDownload(const ServerId& id) const {
     return std::nullopt;
 }
 
+// A list made anew just now may name the car already, from its folder.
 Status SavedCars::add(const SavedEntry& entry) const {
-    return carList(files_, listName_).change([&](Items& items) { items.push_back(toJson(entry)); });
+    return carList(files_, listName_).change([&](Items& items) {
+        std::erase_if(items, isNamed(entry.name));
+        items.push_back(toJson(entry));
+    });
 }
 
+// The folder is marked before the list lets the car go. A kill between the two leaves it listed and marked, which
+// the next start keeps; the other way round, it would leave a folder that no list speaks of, and a list made anew
+// later would bring the car back.
 Retirement SavedCars::replace(std::string_view oldName, const SavedEntry& entry) const {
-    Retirement done{.listed = carList(files_, listName_).change([&](Items& items) {
-        std::erase_if(items, isNamed(oldName));
+    Retirement done;
+    if (oldName != entry.name) done.marked = markForRemoval(oldName);
+    done.listed = carList(files_, listName_).change([&](Items& items) {
+        std::erase_if(items, [&](const Json& item) { return isNamed(oldName)(item) || isNamed(entry.name)(item); });
         items.push_back(toJson(entry));
-    })};
-    if (done.listed && oldName != entry.name) done.marked = markForRemoval(oldName);
+    });
+    if (!done.listed && oldName != entry.name && done.marked) unmark(oldName);
     return done;
 }
 
 Retirement SavedCars::retire(std::string_view name) const {
-    Retirement done{.listed =
-                        carList(files_, listName_).change([&](Items& items) { std::erase_if(items, isNamed(name)); })};
-    if (done.listed) done.marked = markForRemoval(name);
+    Retirement done{.marked = markForRemoval(name)};
+    done.listed = carList(files_, listName_).change([&](Items& items) { std::erase_if(items, isNamed(name)); });
+    if (!done.listed && done.marked) unmark(name);
     return done;
 }
 
@@ -278,6 +413,17 @@ Status SavedCars::moveToEnd(std::string_view name) const {
 Status SavedCars::markForRemoval(std::string_view name) const {
     if (!isPlainName(name)) return {};
     return deleteList(files_).change([&](Items& names) { names.emplace_back(name); });
+}
+
+// A car that stays listed keeps no mark, which would hide it from a list made anew. Where even this cannot be
+// written, the next start forgets the mark of a car that is listed.
+void SavedCars::unmark(std::string_view name) const {
+    if (!isPlainName(name)) return;
+    std::ignore = deleteList(files_).change([&](Items& names) {
+        const auto last = std::ranges::find_if(names | std::views::reverse,
+                                               [&](const Json& marked) { return asText(marked) == name; });
+        if (last != names.rend()) names.erase(std::next(last).base());
+    });
 }
 
 void SavedCars::discardUnlisted(std::string_view name) const {

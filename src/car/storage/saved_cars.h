@@ -37,8 +37,9 @@ struct SavedEntry {
 /// What a change that takes a car off the list did.
 struct Retirement {
     Status listed;  ///< the list no longer names the car (and names the one that replaces it)
-    /// Whether "delete.data" now names it too, so that the next start removes its folder. When only this failed,
-    /// the folder stays behind unlisted, and no car is lost.
+    /// Whether "delete.data" names it, so that the next start removes its folder. When only this failed, the folder
+    /// stays behind unlisted, and no car is lost. When only `listed` failed, the car stays and its mark is taken
+    /// back.
     Status marked;
 };
 
@@ -48,13 +49,15 @@ struct Retirement {
 /// A change is one replacement of "saved.data": it happens whole or not at all. Whatever a change is not about stays
 /// as it was, unknown keys included. A list that does not decode to a list of entries, or whose entry names no
 /// folder while a car's folder stands unlisted, is damaged: it is kept aside under another name and made anew from
-/// the car folders, with what can still be read of it. It shows no alert.
+/// the car folders, with what can still be read of it: each entry's flag and server id wherever their text stands
+/// whole. A missing list is made anew the same way, while an empty one stays empty: a car taken off the list is
+/// marked for removal first, so no car that the child deleted comes back. It shows no alert.
 class SavedCars {
 public:
     explicit SavedCars(const Files& files, std::string_view listName = storedFiles::savedCars)
         : files_(files), listName_(listName) {}
 
-    /// Oldest first. Writes an empty list where there is none.
+    /// Oldest first. A list that is missing is made anew from the car folders, as a damaged one is, and written.
     std::vector<SavedEntry> entries() const;
     std::optional<SavedEntry> findDownload(const ServerId& id) const;
 
@@ -62,7 +65,7 @@ public:
     Status add(const SavedEntry& entry) const;
     /// The same, and retires the car that it is a new version of.
     Retirement replace(std::string_view oldName, const SavedEntry& entry) const;
-    /// Takes a car off the list, and only then marks its folder for removal.
+    /// Marks a car's folder for removal, and then takes the car off the list.
     Retirement retire(std::string_view name) const;
 
     // Neither fails for a name that is not listed.
@@ -77,6 +80,7 @@ public:
 
 private:
     Status markForRemoval(std::string_view name) const;
+    void unmark(std::string_view name) const;
     /// Answers the names of the folders that would not go.
     std::vector<std::string> removeUnlisted(const std::vector<std::string>& names) const;
 
