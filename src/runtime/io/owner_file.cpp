@@ -81,7 +81,7 @@ std::string thisHost() {
     if (::gethostname(name.data(), name.size() - 1) != 0 || name[0] == '\0') return "-";
     std::string host(name.data());
     for (char& c : host) {
-        if (c <= ' ') c = '_';
+        if (c <= ' ' || c == '/') c = '_';
     }
     return host;
 }
