@@ -7,6 +7,15 @@ list_packages() {
         on && NF && !/^#/ { print $1 }' packages.txt
 }
 
+# Whether a package is unpacked and configured. One whose triggers wait, its own or another package's, is: another
+# install may be running them at this very moment, and asking the package manager would wait for its lock.
+is_installed() {
+    case $(dpkg-query -W -f '${Status}' "$1" 2>/dev/null) in
+        *" ok installed" | *" ok triggers-pending" | *" ok triggers-awaited") return 0 ;;
+        *) return 1 ;;
+    esac
+}
+
 # Installs those packages of the named sections that are missing.
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
@@ -15,7 +24,7 @@ install_packages() {
     fi
     local package missing=() as_root=()
     for package in $(list_packages "$@"); do
-        [[ $(dpkg-query -W -f '${Status}' "$package" 2>/dev/null) == *"ok installed"* ]] || missing+=("$package")
+        is_installed "$package" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
 

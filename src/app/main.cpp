@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -7,9 +8,13 @@
 #include "runtime/engine.h"
 #include "runtime/host/desktop.h"
 #include "runtime/host/event_loop.h"
+#include "runtime/host/process_end.h"
 
 namespace tw::app {
 namespace {
+
+/// From when the game is asked to close, or its window closes, to the end of its process.
+constexpr std::chrono::milliseconds longestClosing{1500};
 
 void play(const Options& options) {
     Engine engine(engineOptions(options));
@@ -17,6 +22,7 @@ void play(const Options& options) {
         engine.window.setIcon(icon->size(), icon->bytes());
     const Game game(engine, launchSettings(options));
     runEventLoop(engine);
+    endWithin(longestClosing, 0);
 }
 
 int run(std::span<const std::string_view> arguments) {
@@ -32,6 +38,7 @@ int run(std::span<const std::string_view> arguments) {
     } else {
         try {
             play(*options);
+            endAtOnceIfThreadsLeftBehind(0);
         } catch (const DataFolderRefused& refused) {
             printLine("tumblewheels: {}", refused.what());
             showWithoutConsole("Tumblewheels", refused.what());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include <SDL.h>
 #include <SDL_error.h>
 #include <SDL_messagebox.h>
 #include <SDL_misc.h>
@@ -13,10 +14,70 @@
 #include "runtime/host/window.h"
 
 namespace tw::inline runtime {
+namespace {
+
+/// A message box is as wide as the longest line of its text, which it never breaks itself. Its letters take some 6 to
+/// 9 pixels in the fonts of desktops; this leaves room to spare.
+constexpr int widestLetter = 10;  ///< pixels
+constexpr int boxBorders = 100;   ///< pixels, left and right together
+/// Where the desktop cannot be asked.
+constexpr int narrowestDesktop = 640;  ///< pixels
+
+size_t lettersAcrossTheDesktop() {
+    SDL_Rect desktop{0, 0, narrowestDesktop, 0};
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetDisplayUsableBounds(0, &desktop) != 0) desktop.w = narrowestDesktop;
+    return static_cast<size_t>(std::clamp((desktop.w - boxBorders) / widestLetter, 20, 80));
+}
+
+size_t lengthOf(std::string_view text) {
+    return std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; });
+}
+
+/// Where a word that does not fit on a line of `columns` is broken: after its last slash that fits, or at the end of
+/// the line. Never inside a character, nor after a slash that begins it.
+size_t breakOf(std::string_view word, size_t columns) {
+    size_t end = 0;
+    for (size_t letters = 0; end < word.size() && letters < columns; ++letters) {
+        do {
+            ++end;
+        } while (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xc0) == 0x80);
+    }
+    const size_t slash = word.substr(0, end).find_last_of('/');
+    return slash != std::string_view::npos && slash > 0 && slash + 1 < end ? slash + 1 : end;
+}
+
+}  // namespace
+
+std::string wrapped(std::string_view text, size_t columns) {
+    std::string lines;
+    std::string line;
+    const auto endLine = [&] {
+        lines += line + "\n";
+        line.clear();
+    };
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        std::string_view word = text.substr(start, end - start);
+        if (!line.empty() && lengthOf(line) + 1 + lengthOf(word) > columns) endLine();
+        while (lengthOf(line) + lengthOf(word) > columns) {
+            if (!line.empty()) endLine();
+            const size_t cut = breakOf(word, columns);
+            line = word.substr(0, cut);
+            word.remove_prefix(cut);
+            if (!word.empty()) endLine();
+        }
+        if (!line.empty() && !word.empty()) line += ' ';
+        line += word;
+        if (end < text.size() && text[end] == '\n') endLine();
+        start = end + 1;
+    }
+    return lines + line;
+}
 
 void showWithoutConsole(const std::string& title, const std::string& line) {
     if (::isatty(STDIN_FILENO) || ::isatty(STDERR_FILENO)) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), printable(line).c_str(), nullptr);
+    const std::string message = wrapped(printable(line), lettersAcrossTheDesktop());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), nullptr);
 }
 
 Desktop::Desktop(Window& window, Files& files, std::filesystem::path photoFolder)
@@ -30,7 +91,9 @@ void Desktop::showAlert(Alert alert) {
 void Desktop::step(const ErrorBarrier& barrier) {
     if (answered_ == alerts_.size()) return;
     Alert& alert = alerts_[answered_++];
-    const int button = window_.isHeadless() ? 1 : window_.ask(alert.title, alert.message, alert.buttons);
+    const int button = window_.isHeadless()
+                           ? 1
+                           : window_.ask(alert.title, wrapped(alert.message, lettersAcrossTheDesktop()), alert.buttons);
     if (const auto onClose = std::exchange(alert.onClose, {})) barrier.run([&] { onClose(button); });
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/base/result.h"
@@ -18,6 +19,10 @@ struct Alert {
     std::vector<std::string> buttons;
     std::function<void(int button)> onClose;  ///< buttons count from 1; 0 when it was closed otherwise
 };
+
+/// The text in lines of at most `columns` characters, broken at blanks; a word longer than a line is broken after a
+/// slash where it has one.
+std::string wrapped(std::string_view text, size_t columns);
 
 /// For a program started from the desktop, which has no console to read its lines on (neither standard input nor
 /// standard error is a terminal): shows the line in a window of its own and waits until it is closed. Needs no

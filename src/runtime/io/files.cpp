@@ -1,12 +1,14 @@
 #include "runtime/io/files.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -312,6 +314,47 @@ Status Files::emptyFolder(const FilePath& folder) const {
     return outcome;
 }
 
+namespace {
+
+/// The descriptors that hold locks in this process. A child made by `fork` shares their openings, and with them the
+/// locks, until it closes them or ends, even where it would lose them when it runs another program: a message box
+/// shown from such a child, left standing after the game was killed, kept every later start out. So each child
+/// closes them first thing.
+class LockDescriptors {
+public:
+    /// Answers whether it is closed in children; those that are not are closed there by whoever owns them.
+    static bool add(int descriptor) {
+        static const bool watching = ::pthread_atfork(nullptr, nullptr, &closeInChild) == 0;
+        if (!watching) return false;
+        for (std::atomic<int>& slot : slots_) {
+            int empty = 0;
+            if (slot.compare_exchange_strong(empty, descriptor + 1)) return true;
+        }
+        return false;
+    }
+
+    /// Answers whether it was still there, and so still this process's to close.
+    static bool remove(int descriptor) {
+        for (std::atomic<int>& slot : slots_) {
+            int expected = descriptor + 1;
+            if (slot.compare_exchange_strong(expected, 0)) return true;
+        }
+        return false;
+    }
+
+private:
+    static void closeInChild() {
+        for (std::atomic<int>& slot : slots_) {
+            if (const int held = slot.exchange(0); held > 0) ::close(held - 1);
+        }
+    }
+
+    /// Each a descriptor plus 1, and 0 where there is none.
+    static inline std::array<std::atomic<int>, 32> slots_{};
+};
+
+}  // namespace
+
 FolderLock::State FolderLock::settle(LockReply onFolder, LockReply onFileInIt, bool writable) {
     const auto either = [&](LockReply reply) { return onFolder == reply || onFileInIt == reply; };
     if (either(LockReply::Busy)) return State::HeldByAnother;
@@ -319,12 +362,19 @@ FolderLock::State FolderLock::settle(LockReply onFolder, LockReply onFileInIt, b
     return writable ? State::Refused : State::ReadOnly;
 }
 
+FolderLock::FolderLock(State state, int folder, int file) : state_(state) {
+    for (const auto& [descriptor, opening] :
+         {std::pair{folder, &descriptors_.folder}, std::pair{file, &descriptors_.file}}) {
+        if (descriptor >= 0) *opening = {descriptor, LockDescriptors::add(descriptor)};
+    }
+}
+
 void FolderLock::release() {
-    const auto closeIfOpen = [](int& descriptor) {
-        if (descriptor >= 0) ::close(std::exchange(descriptor, -1));
-    };
-    closeIfOpen(descriptors_.folder);
-    closeIfOpen(descriptors_.file);
+    for (Opening* opening : {&descriptors_.folder, &descriptors_.file}) {
+        const auto [descriptor, closedInChildren] = std::exchange(*opening, {});
+        if (descriptor >= 0 && (!closedInChildren || LockDescriptors::remove(descriptor))) ::close(descriptor);
+    }
+    owner_ = {};
 }
 
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
@@ -332,6 +382,7 @@ FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
         release();
         state_ = other.state_;
         descriptors_ = std::exchange(other.descriptors_, {});
+        owner_ = std::move(other.owner_);
     }
     return *this;
 }
@@ -372,6 +423,12 @@ Result<FolderLock> Files::lock(const FilePath& folder) const {
     const auto state = FolderLock::settle(onFolder, onFile, ::access(full->c_str(), W_OK) == 0);
     FolderLock taken(state, folderDescriptor, fileDescriptor);
     if (state == FolderLock::State::Held) return taken;
+    if (state == FolderLock::State::Refused) {
+        // Such a disk still makes a file at most once.
+        auto [reply, owner] = OwnerFile::take(*full);
+        if (reply == LockReply::Granted) return FolderLock(std::move(owner));
+        if (reply == LockReply::Busy) return FolderLock(FolderLock::State::HeldByAnother, -1, -1);
+    }
     return FolderLock(state, -1, -1);  // and `taken` lets go of the one it had
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/base/result.h"
+#include "runtime/io/owner_file.h"
 
 namespace tw::inline runtime {
 
@@ -40,10 +41,8 @@ bool isPlainName(std::string_view name);
 /// Plain names joined by single slashes. Ask this of every path that comes from a stranger.
 bool isSafeRelativePath(std::string_view path);
 
-/// What a disk answered when asked for an exclusive lock.
-enum class LockReply { Granted, Busy, Refused };
-
-/// An exclusive hold on a folder, for as long as this lives. Another holder, in this process or another, is refused.
+/// An exclusive hold on a folder, for as long as this lives. Another holder, in this process or another, is refused;
+/// a child process that the game starts holds nothing of it, so that one which outlives the game keeps nobody out.
 class FolderLock {
 public:
     enum class State {
@@ -61,23 +60,31 @@ public:
     static State settle(LockReply onFolder, LockReply onFileInIt, bool writable);
 
     FolderLock() = default;
-    FolderLock(State state, int folder, int file) : state_(state), descriptors_{folder, file} {}
+    /// Held by the lock of the disk on these descriptors, either of which may be -1; it closes them.
+    FolderLock(State state, int folder, int file);
+    /// Held by an owner file, where the disk takes no locks.
+    explicit FolderLock(OwnerFile owner) : state_(State::Held), owner_(std::move(owner)) {}
     FolderLock(FolderLock&& other) noexcept
-        : state_(other.state_), descriptors_(std::exchange(other.descriptors_, {})) {}
+        : state_(other.state_), descriptors_(std::exchange(other.descriptors_, {})), owner_(std::move(other.owner_)) {}
     FolderLock& operator=(FolderLock&& other) noexcept;
     ~FolderLock();
 
     State state() const { return state_; }
 
 private:
+    struct Opening {
+        int descriptor = -1;
+        bool closedInChildren = false;
+    };
     struct Descriptors {
-        int folder = -1;
-        int file = -1;
+        Opening folder;
+        Opening file;
     };
     void release();
 
     State state_ = State::ReadOnly;
     Descriptors descriptors_;
+    OwnerFile owner_;
 };
 
 /// The game's only way to the disk. A path that leaves its base is refused, the resources are read-only, and no
@@ -147,7 +154,8 @@ public:
     static bool isTemporary(std::string_view name);
 
     /// Holds a folder by its own entry and by the file `lockFileName` in it, making that if it can; see
-    /// `FolderLock::settle`. Fails only for a path that cannot be had; no lock is a state of the answer.
+    /// `FolderLock::settle`. Where the disk takes neither lock, by an `OwnerFile` in it. Fails only for a path that
+    /// cannot be had; no lock is a state of the answer.
     Result<FolderLock> lock(const FilePath& folder) const;
     static constexpr std::string_view lockFileName = ".lock";
 

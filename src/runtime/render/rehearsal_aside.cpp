@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "runtime/base/threads_left_behind.h"
 #include "runtime/render/painter.h"
 
 namespace tw::inline runtime {
@@ -15,19 +16,17 @@ constexpr std::chrono::seconds longestWrite{2};
 
 RehearsalAside::RehearsalAside(const SideContextMaker& make, int threads, size_t states, const Clock& clock,
                                double pixelsPerUnit, std::shared_ptr<ShaderCacheWriters> writers)
-    : clock_(clock),
-      pixelsPerUnit_(pixelsPerUnit),
-      writers_(std::move(writers)),
-      metAs_(states),
-      working_(std::max(threads, 0)) {
+    : shared_(std::make_shared<Shared>(states, clock, pixelsPerUnit, std::max(threads, 0))),
+      writers_(std::move(writers)) {
     // Counted before any starts, since one that cannot draw ends at once.
     threads_.reserve(std::max(threads, 0));
     for (int i = 0; i < threads; ++i) {
         try {
-            threads_.emplace_back(
-                [this, context = make()](const std::stop_token& stop) mutable { serve(stop, std::move(context)); });
+            threads_.emplace_back([shared = shared_, context = make()](const std::stop_token& stop) mutable {
+                serve(stop, *shared, std::move(context));
+            });
         } catch (const std::system_error&) {  // no more threads: those that run do the work
-            working_.fetch_sub(threads - i, std::memory_order_release);
+            for (int left = i; left < threads; ++left) endWork(*shared_);
             break;
         }
     }
@@ -35,12 +34,19 @@ RehearsalAside::RehearsalAside(const SideContextMaker& make, int threads, size_t
 
 RehearsalAside::~RehearsalAside() {
     for (std::jthread& thread : threads_) thread.request_stop();
-    threads_.clear();  // joins
+    std::unique_lock held(shared_->ending);
+    const bool ended = shared_->ended.wait_for(held, longestStop, [&] { return isDone(); });
+    held.unlock();
+    if (ended) return;  // and the threads, at their ends, are joined
+    for (std::jthread& thread : threads_) {
+        thread.detach();
+        ThreadsLeftBehind::note();
+    }
 }
 
 void RehearsalAside::update() {
     // Read first: the code of every state counted here was handed to the writers before.
-    const size_t met = metCount_.load(std::memory_order_acquire);
+    const size_t met = shared_->metCount.load(std::memory_order_acquire);
     if (!writers_) {
         written_ = met;
         return;
@@ -52,31 +58,39 @@ void RehearsalAside::update() {
 }
 
 bool RehearsalAside::isReady(size_t state) const {
-    const size_t metAs = metAs_.at(state).load(std::memory_order_acquire);
+    const size_t metAs = shared_->metAs.at(state).load(std::memory_order_acquire);
     return metAs != 0 ? metAs <= written_ : isDone();
 }
 
 size_t RehearsalAside::metAside() const {
-    return std::ranges::count_if(metAs_, [](const std::atomic<size_t>& metAs) { return metAs.load() != 0; });
+    return std::ranges::count_if(shared_->metAs, [](const std::atomic<size_t>& metAs) { return metAs.load() != 0; });
 }
 
-void RehearsalAside::serve(const std::stop_token& stop, std::unique_ptr<SideContext> context) {
+void RehearsalAside::serve(const std::stop_token& stop, Shared& shared, std::unique_ptr<SideContext> context) {
     try {
         if (context && context->makeCurrent()) {
-            Painter painter(clock_, pixelsPerUnit_);
-            const size_t states = metAs_.size();
+            Painter painter(shared.clock, shared.pixelsPerUnit);
+            const size_t states = shared.metAs.size();
             if (painter.rehearsalCount() == states) {
-                for (size_t state = next_++; state < states && !stop.stop_requested(); state = next_++) {
+                for (size_t state = shared.next++; state < states && !stop.stop_requested(); state = shared.next++) {
                     painter.rehearseAfresh(state, context->size());
-                    metAs_[state].store(metCount_.fetch_add(1, std::memory_order_acq_rel) + 1,
-                                        std::memory_order_release);
+                    shared.metAs[state].store(shared.metCount.fetch_add(1, std::memory_order_acq_rel) + 1,
+                                              std::memory_order_release);
                 }
             }
         }
     } catch (...) {  // NOLINT(bugprone-empty-catch): the game's thread meets what is left itself
     }
     context.reset();  // on the thread that used it
-    working_.fetch_sub(1, std::memory_order_release);
+    endWork(shared);
+}
+
+void RehearsalAside::endWork(Shared& shared) {
+    {
+        const std::scoped_lock held(shared.ending);
+        shared.working.fetch_sub(1, std::memory_order_release);
+    }
+    shared.ended.notify_all();
 }
 
 }  // namespace tw::inline runtime

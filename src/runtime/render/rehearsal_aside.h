@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stop_token>
 #include <thread>
@@ -26,12 +28,16 @@ namespace tw::inline runtime {
 /// `Painter::rehearse` for when it has to compile).
 class RehearsalAside {
 public:
+    /// How long its end waits for the threads, each to finish the state it is at. One that is not done by then is
+    /// stuck, most likely in the driver, and is left behind with what it uses; see `ThreadsLeftBehind`.
+    static constexpr std::chrono::milliseconds longestStop{500};
+
     /// Starts the threads at once. Each makes its context and a painter of its own, and takes the next state that no
     /// other has taken, in the painter's order. `states` is the number that a painter meets. Without `writers`, a
     /// state counts as on disk once it has been met.
     RehearsalAside(const SideContextMaker& make, int threads, size_t states, const Clock& clock, double pixelsPerUnit,
                    std::shared_ptr<ShaderCacheWriters> writers = nullptr);
-    /// Stops the threads once each has met the state it is at.
+    /// Stops the threads once each has met the state it is at, waiting `longestStop` at most.
     ~RehearsalAside();
     RehearsalAside(const RehearsalAside&) = delete;
     RehearsalAside& operator=(const RehearsalAside&) = delete;
@@ -45,22 +51,34 @@ public:
     /// How many states the other threads have met.
     size_t metAside() const;
     /// Whether the threads have ended, each state met or none left to them.
-    bool isDone() const { return working_.load(std::memory_order_acquire) == 0; }
+    bool isDone() const { return shared_->working.load(std::memory_order_acquire) == 0; }
 
 private:
-    void serve(const std::stop_token& stop, std::unique_ptr<SideContext> context);
+    /// What the threads use, which lives as long as the last of them, should one be left behind.
+    struct Shared {
+        Shared(size_t states, const Clock& clock, double pixelsPerUnit, int threads)
+            : clock(clock), pixelsPerUnit(pixelsPerUnit), metAs(states), working(threads) {}
 
-    const Clock& clock_;
-    double pixelsPerUnit_;
+        /// The game's, as it was at the start: the threads never read the game's own while it moves on.
+        const Clock clock;
+        const double pixelsPerUnit;
+        /// Of each state, when it was first met among all: 1 for the first, 0 while it has not been.
+        std::vector<std::atomic<size_t>> metAs;
+        std::atomic<size_t> metCount{0};
+        std::atomic<size_t> next{0};
+        std::atomic<int> working;
+        std::mutex ending;
+        std::condition_variable ended;
+    };
+
+    static void serve(const std::stop_token& stop, Shared& shared, std::unique_ptr<SideContext> context);
+    static void endWork(Shared& shared);
+
+    std::shared_ptr<Shared> shared_;
     std::shared_ptr<ShaderCacheWriters> writers_;
-    /// Of each state, when it was first met among all: 1 for the first, 0 while it has not been.
-    std::vector<std::atomic<size_t>> metAs_;
-    std::atomic<size_t> metCount_{0};
     size_t written_ = 0;  ///< the states met as one of the first this many have reached the disk
     std::optional<std::chrono::steady_clock::time_point> doneAt_;  ///< when `update` first found the threads done
-    std::atomic<size_t> next_{0};
-    std::atomic<int> working_;
-    std::vector<std::jthread> threads_;  ///< last, so that they stop before the rest goes
+    std::vector<std::jthread> threads_;  ///< last, so that they are joined before the rest goes
 };
 
 }  // namespace tw::inline runtime

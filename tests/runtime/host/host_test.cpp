@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "runtime/host/desktop.h"
 #include "runtime/host/frame_pacer.h"
 #include "runtime/host/resource_folder.h"
 #include "runtime/host/shader_cache.h"
@@ -34,6 +35,28 @@ TEST(FramePacing, RidesOutJitterAndLetsAStallGo) {
     for (int frame = 0; frame < 100; ++frame) ASSERT_EQ(pacer.stepsDue(stepTime + (frame % 2 ? 1ms : -1ms)), 1);
     EXPECT_EQ(pacer.stepsDue(5s), FramePacer::maxCatchUp);
     EXPECT_EQ(pacer.stepsDue(0ms), 0);
+}
+
+// A message box is as wide as its longest line, and breaks none itself.
+TEST(MessageBoxes, BreakTheirTextIntoLinesThatFit) {
+    struct Case {
+        std::string_view text;
+        size_t columns;
+        std::string_view lines;
+    };
+    for (const auto& [text, columns, lines] : {
+             Case{"short", 20, "short"},
+             Case{"", 20, ""},
+             Case{"the quick brown fox jumps", 10, "the quick\nbrown fox\njumps"},
+             Case{"kept\nlines  and blanks\n", 20, "kept\nlines and blanks\n"},
+             Case{"on /a/very/long/path/name now", 12, "on\n/a/very/\nlong/path/\nname now"},
+             Case{"abcdefghij", 4, "abcd\nefgh\nij"},
+             Case{"/abcdefgh", 4, "/abc\ndefg\nh"},
+             Case{"\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4 \xc3\xb6", 4, "\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\n\xc3\xb6"},
+             Case{"\xc3\xa4\xc3\xa4\xc3\xa4", 2, "\xc3\xa4\xc3\xa4\n\xc3\xa4"},
+         }) {
+        EXPECT_EQ(wrapped(text, columns), lines) << text;
+    }
 }
 
 TEST(ResourceFolder, IsBesideTheProgramElseWhereAnInstallPutIt) {

@@ -3,7 +3,10 @@
 #include <fstream>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/scratch_files.h"
 
@@ -135,6 +138,41 @@ TEST_F(FilesTest, ALockHasOneHolderAtATime) {
     EXPECT_EQ(stateOf(files.lock(document(""))), LockState::Held);
     EXPECT_EQ(stateOf(files.lock(document(""))), LockState::Held) << "the last one let go at once";
     EXPECT_FALSE(files.lock({"", Directory::Resource}));
+}
+
+// A process that the game starts, such as a message box, may outlive it; started by a fork alone or by running a
+// program.
+TEST_F(FilesTest, AChildProcessHoldsNothingOfALock) {
+    for (const bool runsAProgram : {false, true}) {
+        auto held = files.lock(document(""));
+        ASSERT_EQ(stateOf(held), LockState::Held);
+        int end[2];
+        int started[2];  // closed in the child once it runs, by a program that it runs or by itself
+        ASSERT_EQ(::pipe(end), 0);
+        ASSERT_EQ(::pipe2(started, O_CLOEXEC), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(end[1]);
+            if (runsAProgram) {
+                ::dup2(end[0], STDIN_FILENO);
+                ::execlp("cat", "cat", nullptr);
+            }
+            ::close(started[1]);
+            char byte = 0;
+            std::ignore = ::read(end[0], &byte, 1);
+            ::_exit(0);
+        }
+        ::close(end[0]);
+        ::close(started[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(started[0], &byte, 1), 0);
+        ::close(started[0]);
+        *held = FolderLock();
+        EXPECT_EQ(stateOf(files.lock(document(""))), LockState::Held)
+            << "while the child lives on, run " << runsAProgram;
+        ::close(end[1]);
+        ::waitpid(child, nullptr, 0);
+    }
 }
 
 // Whatever stands in the folder, or is done to it while a copy holds it, a second copy is kept out.

@@ -1,7 +1,9 @@
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "render_test.h"
+#include "runtime/base/threads_left_behind.h"
 #include "runtime/display/mask.h"
 #include "runtime/display/snapshot.h"
 #include "runtime/host/shader_cache.h"
@@ -73,6 +75,80 @@ TEST_P(Rehearsal, LeavesNoTraceAndEnds) {
     EXPECT_EQ(shot(), plain);
     EXPECT_FALSE(stage.needsRedraw());
     EXPECT_EQ(graphics.rehearsedAside(), canDrawAside ? states : 0);
+}
+
+/// A graphics driver that hangs in every context made for another thread, until it is let go.
+struct StuckDriver {
+    std::mutex lock;
+    std::condition_variable changed;
+    int stuck = 0;
+    int contexts = 0;
+    bool answers = false;
+
+    void answer() {
+        const std::scoped_lock held(lock);
+        answers = true;
+        changed.notify_all();
+    }
+};
+
+class StuckContext final : public SideContext {
+public:
+    explicit StuckContext(std::shared_ptr<StuckDriver> driver) : driver_(std::move(driver)) {
+        const std::scoped_lock held(driver_->lock);
+        ++driver_->contexts;
+    }
+    ~StuckContext() override {
+        const std::scoped_lock held(driver_->lock);
+        --driver_->contexts;
+        driver_->changed.notify_all();
+    }
+    StuckContext(const StuckContext&) = delete;
+    StuckContext& operator=(const StuckContext&) = delete;
+
+    bool makeCurrent() override {
+        std::unique_lock held(driver_->lock);
+        ++driver_->stuck;
+        driver_->changed.notify_all();
+        driver_->changed.wait(held, [&] { return driver_->answers; });
+        return false;
+    }
+    PixelSize size() const override { return {16, 16}; }
+
+private:
+    std::shared_ptr<StuckDriver> driver_;
+};
+
+// The game ends within two seconds of being asked to, whatever a thread aside is doing.
+TEST(StuckDrivers, DoNotKeepTheGameFromEnding) {
+    const ScratchFolder data;
+    std::optional<Engine> engine(std::in_place, headlessOptions(data.path()));
+    const auto driver = std::make_shared<StuckDriver>();
+    engine->graphics.allowDrawingAside([driver] { return std::make_unique<StuckContext>(driver); });
+    engine->graphics.rehearseDrawing();
+    engine->draw();
+    {
+        std::unique_lock held(driver->lock);
+        ASSERT_TRUE(driver->changed.wait_for(held, 10s, [&] { return driver->stuck > 0; }));
+    }
+    // As far as anyone can tell, a driver that answers only after this long hangs; a game that waited for it would
+    // end after it.
+    const std::jthread late([driver] {
+        std::unique_lock held(driver->lock);
+        driver->changed.wait_for(held, 5s, [&] { return driver->answers; });
+        driver->answers = true;
+        driver->changed.notify_all();
+    });
+
+    const auto asked = std::chrono::steady_clock::now();
+    engine.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
+    EXPECT_TRUE(ThreadsLeftBehind::any());
+
+    // Let go at last, the threads end on what they kept of their own.
+    driver->answer();
+    std::unique_lock held(driver->lock);
+    EXPECT_TRUE(driver->changed.wait_for(held, 10s, [&] { return driver->contexts == 0; }));
 }
 
 /// Writers of the driver's cache that rest only when told to.

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <chrono>
+
+namespace tw::inline runtime {
+
+/// From now on the process ends within `limit`, with `code`, whatever holds up its teardown: a thread stuck in the
+/// graphics driver may hold locks of the driver's that the teardown needs. Nothing saved is lost: a save is whole on
+/// the disk once it has returned, and one cut short leaves the old content.
+void endWithin(std::chrono::milliseconds limit, int code);
+
+/// Where a thread was left behind (see `ThreadsLeftBehind`), ends the process with `code` at once, without the
+/// destructors of statics and libraries, which would pull the driver away under it; otherwise returns.
+void endAtOnceIfThreadsLeftBehind(int code);
+
+}  // namespace tw::inline runtime
