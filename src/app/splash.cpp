@@ -18,6 +18,8 @@ bool isIphone(const Device& device) {
 
 Splash::Splash(Engine& engine, std::function<void(Handle<Logo>)> onShown) : engine_(engine) {
     engine.graphics.setClearColor(Color::white());
+    // Nothing shows until the logo does: a frame before it would be a bare white page.
+    engine.holdFrames(true);
     engine.graphics.rehearseDrawing();
     // So that the logo is in the first frame that shows the splash, with no wait.
     if (auto picture = engine.graphics.prefetch(Logo::picture())) logoPicture_ = std::move(*picture);
@@ -26,6 +28,10 @@ Splash::Splash(Engine& engine, std::function<void(Handle<Logo>)> onShown) : engi
 
     engine.timers.after(settleTime, whileAlive([this] { showLogo(); }));
     engine.timers.after(settleTime + logoLead, whileAlive([this, onShown = std::move(onShown)] { onShown(logo_); }));
+}
+
+Splash::~Splash() {
+    engine_.holdFrames(false);
 }
 
 void Splash::confineScenesToSafeArea() {
@@ -41,6 +47,8 @@ void Splash::confineScenesToSafeArea() {
 }
 
 void Splash::showLogo() {
+    // First, so that the window shows whatever goes wrong below.
+    engine_.holdFrames(false);
     const Screen screen = measureScreen();
     if (globalContainer_) {
         globalContainer_->setSize(screen.size());

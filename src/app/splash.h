@@ -13,6 +13,7 @@ class Splash : public Tracked {
 public:
     /// Calls back once the logo has had time to reach the screen. The logo is null if it could not be shown.
     Splash(Engine& engine, std::function<void(Handle<Logo>)> onShown);
+    ~Splash();
 
 private:
     Screen measureScreen() const { return {engine_.viewport, engine_.device.safeInsets}; }

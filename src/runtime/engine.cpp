@@ -89,6 +89,11 @@ void Engine::announce(AppEvent event) {
     system.emitBehind(barrier, event);
 }
 
+void Engine::holdFrames(bool held) {
+    // The frame drawn last was not shown.
+    if (std::exchange(framesHeld_, held) && !held) stage.invalidate();
+}
+
 void Engine::clear() {
     scenes.clear();
     for (DisplayObject* object : stage.children()) {

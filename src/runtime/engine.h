@@ -81,6 +81,11 @@ public:
     /// Draws the stage into the window, without showing it yet.
     /// A frame of the window, which shows a new picture only once its pixels are ready.
     void draw() { graphics.draw(stage, window.pixelSize(), Pictures::WhenReady); }
+    /// Shows the frame that `draw` drew, unless frames are held.
+    void present() { framesHeld_ ? window.finishUnseen() : window.present(); }
+    /// While frames are held they are drawn but not shown, and a window that has shown none stays hidden, so that
+    /// the first frame to be seen can be a whole picture. Letting them go draws the next frame afresh.
+    void holdFrames(bool held);
 
     /// Tells the game of an event of its life. Suspending cancels live touches.
     void announce(AppEvent event);
@@ -93,6 +98,7 @@ private:
     void report(const std::exception& error);
 
     bool suspended_ = false;
+    bool framesHeld_ = false;
     bool reporting_ = false;
 };
 

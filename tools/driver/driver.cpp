@@ -95,7 +95,7 @@ void Driver::frame(const Callback& act) {
     });
     // As in a window, where a still screen is not drawn again.
     const bool drawing = render_ && engine_.stage.needsRedraw();
-    const Milliseconds render = drawing ? timeOf([&] { engine_.draw(), engine_.window.present(); }) : 0ms;
+    const Milliseconds render = drawing ? timeOf([&] { engine_.draw(), engine_.present(); }) : 0ms;
     updates_.add(update);
     if (drawing) renders_.add(render);
     frames_.add(update + render);

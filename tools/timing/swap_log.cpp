@@ -4,10 +4,14 @@
 //
 // A picture shows once the row through the middle of a frame holds more than one colour: the splash is a plain page
 // until its logo is drawn on it, and the logo stands over everything else until it has shown for a second.
+//
+// Given a folder in TUMBLEWHEELS_FRAMES, it also keeps the first frames shown, as they were drawn just before each was
+// swapped onto the screen: NNN.ppm from 001, as many as TUMBLEWHEELS_FRAMES_MOST says (60).
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <dlfcn.h>
@@ -23,6 +27,7 @@ using GLenum = unsigned;
 using GLint = int;
 constexpr GLenum readFramebuffer = 0x8CA8;
 constexpr GLenum readFramebufferBinding = 0x8CAA;
+constexpr GLenum packAlignment = 0x0D05;
 constexpr GLenum rgba = 0x1908;
 constexpr GLenum unsignedByte = 0x1401;
 
@@ -31,28 +36,84 @@ Function* find(const char* name) {
     return reinterpret_cast<Function*>(dlsym(RTLD_DEFAULT, name));
 }
 
-/// Whether the window's middle row, as drawn before it is shown, holds more than one colour.
-bool showsAPicture(SDL_Window* window) {
+using Pixel = std::array<unsigned char, 4>;
+
+/// Rows of the window as drawn before it is shown, from the bottom as GL counts them.
+struct Rows {
+    int width = 0;
+    std::vector<Pixel> pixels;
+};
+
+/// The middle row alone, or every row.
+Rows readBack(SDL_Window* window, bool whole) {
     static auto* const size = find<void(SDL_Window*, int*, int*)>("SDL_GL_GetDrawableSize");
     static auto* const ask = find<void(GLenum, GLint*)>("glGetIntegerv");
     static auto* const bind = find<void(GLenum, unsigned)>("glBindFramebuffer");
+    static auto* const store = find<void(GLenum, GLint)>("glPixelStorei");
     static auto* const read = find<void(GLint, GLint, int, int, GLenum, GLenum, void*)>("glReadPixels");
-    if (!size || !ask || !bind || !read) return false;
+    Rows rows;
+    if (!size || !ask || !bind || !store || !read) return rows;
 
-    int width = 0;
     int height = 0;
-    size(window, &width, &height);
-    if (width <= 0 || height <= 0) return false;
+    size(window, &rows.width, &height);
+    if (rows.width <= 0 || height <= 0) return {};
+    const int first = whole ? 0 : height / 2;
+    const int count = whole ? height : 1;
     GLint bound = 0;
+    GLint alignment = 4;
     ask(readFramebufferBinding, &bound);
+    ask(packAlignment, &alignment);
     bind(readFramebuffer, 0);
-    std::vector<std::array<unsigned char, 4>> row(static_cast<size_t>(width));
-    read(0, height / 2, width, 1, rgba, unsignedByte, row.data());
+    store(packAlignment, 1);
+    rows.pixels.resize(static_cast<size_t>(rows.width) * static_cast<size_t>(count));
+    read(0, first, rows.width, count, rgba, unsignedByte, rows.pixels.data());
+    store(packAlignment, alignment);
     bind(readFramebuffer, static_cast<unsigned>(bound));
-    for (const auto& pixel : row) {
-        if (pixel != row.front()) return true;
+    return rows;
+}
+
+/// Whether the middle row of the rows holds more than one colour.
+bool showsAPicture(const Rows& rows) {
+    if (rows.width <= 0) return false;
+    const auto rowCount = static_cast<std::ptrdiff_t>(rows.pixels.size()) / rows.width;
+    const auto middle = rows.pixels.begin() + rowCount / 2 * rows.width;
+    for (auto pixel = middle; pixel != middle + rows.width; ++pixel) {
+        if (*pixel != *middle) return true;
     }
     return false;
+}
+
+/// Rows from the top, without alpha.
+void writePpm(const Rows& rows, const std::string& path) {
+    FILE* file = rows.width > 0 ? std::fopen(path.c_str(), "wb") : nullptr;
+    if (!file) return;
+    const size_t width = static_cast<size_t>(rows.width);
+    const size_t height = rows.pixels.size() / width;
+    std::fprintf(file, "P6\n%zu %zu\n255\n", width, height);
+    std::vector<unsigned char> line(width * 3);
+    for (size_t y = height; y-- > 0;) {
+        for (size_t x = 0; x < width; ++x) {
+            for (size_t channel = 0; channel < 3; ++channel)
+                line[x * 3 + channel] = rows.pixels[y * width + x][channel];
+        }
+        std::fwrite(line.data(), 1, line.size(), file);
+    }
+    std::fclose(file);
+}
+
+/// Keeps the frame if it is among the first.
+bool keep(const Rows& frame) {
+    static const char* const folder = std::getenv("TUMBLEWHEELS_FRAMES");
+    static const int most = [] {
+        const char* count = std::getenv("TUMBLEWHEELS_FRAMES_MOST");
+        return count ? std::atoi(count) : 60;
+    }();
+    static int kept = 0;
+    if (!folder || kept >= most) return false;
+    std::array<char, 24> name{};
+    std::snprintf(name.data(), name.size(), "/%03d.ppm", ++kept);
+    writePpm(frame, folder + std::string(name.data()));
+    return true;
 }
 
 }  // namespace
@@ -65,7 +126,14 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
         return path ? std::fopen(path, "a") : nullptr;
     }();
     static bool hasShownAPicture = false;
-    if (log && !hasShownAPicture) hasShownAPicture = showsAPicture(window);
+    static bool isKeeping = std::getenv("TUMBLEWHEELS_FRAMES") != nullptr;
+    if (isKeeping) {
+        const Rows frame = readBack(window, true);
+        hasShownAPicture = hasShownAPicture || showsAPicture(frame);
+        isKeeping = keep(frame);
+    } else if (log && !hasShownAPicture) {
+        hasShownAPicture = showsAPicture(readBack(window, false));
+    }
     swap(window);
     if (!log) return;
 

@@ -24,7 +24,7 @@ public:
             // Only what has changed is drawn, so a still screen costs nothing.
             if (advance() && engine_.stage.needsRedraw()) {
                 engine_.draw();
-                engine_.window.present();
+                engine_.present();
             } else {
                 std::this_thread::sleep_for(pacer_.untilNextStep() - sinceLastFrame());
             }

@@ -99,10 +99,15 @@ void Window::open(const Options& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const PixelSize size = options.size ? *options.size : headless_ ? fallbackSize : largestPortraitWindow();
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+    // Hidden until its first frame is drawn: a window shown at once would be a bare page until then. A hidden window
+    // keeps the size it was made with until it is shown, so a full screen is made as large as the desktop, lest the
+    // first frame be drawn smaller than the screen that shows it.
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height};
+    SDL_Rect desktop;
+    if (options.fullscreen && SDL_GetDisplayBounds(0, &desktop) == 0) place = desktop;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                               size.height, flags);
+    window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     require(window_, "cannot open a window: {}", SDL_GetError());
     context_ = SDL_GL_CreateContext(window_);
     require(context_, "OpenGL ES 3 is not available: {}", SDL_GetError());
@@ -152,7 +157,15 @@ std::optional<Size> Window::displayInches() const {
 
 void Window::present() {
     // With nothing to swap, nothing else would make the driver draw what it has queued.
-    headless_ ? glFinish() : SDL_GL_SwapWindow(window_);
+    if (headless_) return glFinish();
+    // The frame is in the back buffer already, and goes onto the screen as the window first shows.
+    if (!isShown_) SDL_ShowWindow(window_);
+    isShown_ = true;
+    SDL_GL_SwapWindow(window_);
+}
+
+void Window::finishUnseen() {
+    glFlush();
 }
 
 void Window::setIcon(PixelSize size, std::span<const unsigned char> rgba) {

@@ -41,8 +41,10 @@ public:
     /// Of the display that the window is on: its pixels over its dots per inch.
     std::optional<Size> displayInches() const;
 
-    /// Shows what was drawn.
+    /// Shows what was drawn. The window shows with the first frame that it presents, and is hidden until then.
     void present();
+    /// Has the driver draw what was drawn, for a frame that is not to be shown.
+    void finishUnseen();
     /// `rgba` holds the rows from the top, not premultiplied.
     void setIcon(PixelSize size, std::span<const unsigned char> rgba);
     /// Shows a message and waits. Answers the button, from 1, or 0.
@@ -53,6 +55,7 @@ private:
     void close();
 
     bool headless_;
+    bool isShown_ = false;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
 };

@@ -90,10 +90,18 @@ private:
         PixelBox scissor;      ///< the same as GL counts
     };
 
+    static constexpr Bounds unitSquare{0, 0, 1, 1};
+
+    // The drawing (painter.cpp).
     static Surface surfaceOf(GpuImage* image, PixelSize size, Vec2 corner = {});
     void moveTo(const Surface& surface);
     void setClip(const Bounds& clip);
+    /// The whole pixels that both boxes cover; absent when there are none.
+    static std::optional<Bounds> sharedPixels(const Bounds& box, const Bounds& clip);
+    void fillPlain(const Figure& figure, const Placement& placement, const Paint& paint, const GpuImage* image);
+    void emit(Gpu::State state, const Paint& paint, bool withRim);
 
+    // Which pictures are ready, and which are covered (painter_pictures.cpp).
     /// A picture not drawn, in whole pixels of the window.
     struct LeftOut {
         Texture* texture;
@@ -101,6 +109,8 @@ private:
         size_t opaqueBefore;  ///< how many of `opaqueBoxes_` were drawn before it
     };
 
+    /// Null when there is nothing to show.
+    const GpuImage* prepare(Texture& texture, const Figure& figure, const Placement& placement, const Paint& paint);
     /// For a frame that need not wait, of a picture whose pixels are ready: whether it goes to the GPU in this frame.
     /// One that is not is left out, and drawn all the same if it could be seen. Only while the window is covered.
     bool mayUpload(const Texture& texture);
@@ -110,17 +120,20 @@ private:
     void leaveOut(Texture& texture, const Figure& figure, const Placement& placement, const Paint& paint);
     /// Notes what a fill covers completely, for the pictures that it may hide.
     void noteCover(const Figure& figure, const Placement& placement);
-    /// Null when there is nothing to show.
-    const GpuImage* prepare(Texture& texture, const Figure& figure, const Placement& placement, const Paint& paint);
-    void fillPlain(const Figure& figure, const Placement& placement, const Paint& paint, const GpuImage* image);
+    /// Counts the pixels of a picture drawn in the window over an opaque box that covers all of it.
+    void notePictureOverCover(const Figure& figure, const Placement& placement);
+    /// At the end of a frame of the window: whether it was covered.
+    void settleCover();
+
+    // Effects, masks and the layers that they draw into (painter_layers.cpp).
     /// False when the effect is of no use.
     bool fillWithEffect(const Figure& figure, const Placement& placement, const Paint& paint, const GpuImage* image);
     std::unique_ptr<GpuImage> runFirstPass(const Program& program, Gpu::State state);
-    void emit(Gpu::State state, const Paint& paint, bool withRim);
-
     /// Draws the content aside, and lays it on within the box, as strongly as `mask` is bright.
     void drawThrough(const Bounds& box, const Transform& toPixels, Texture* mask, const Callback& drawContent);
     std::unique_ptr<GpuImage> takeLayer(PixelSize atLeast);
+
+    // Meeting the drawing states at the start (painter_rehearsal.cpp).
     /// Every state that `rehearse` meets, the likeliest first.
     std::vector<std::function<void()>> rehearsals();
     /// Links afresh those of its own programs that the driver compiled code for since the last call.
