@@ -10,7 +10,7 @@ from pathlib import Path
 from art.pipeline.outputs import BadSource
 from art.road.level import Item, Level, Stretch, road_y, standing
 from art.road.sprites.catalogue import STAR, THINGS
-from art.road.sprites.ground import FAR_RUN, STEP
+from art.road.sprites.ground import BEVEL_DEPTH, FAR_RUN, STEP
 from art.road.sprites.marks import END, START
 from art.road.sprites.sprite import GRID, Sprite
 from art.road.sprites.worlds import WORLDS
@@ -47,8 +47,10 @@ LANDING_GRACE = 200
 # lower under it.
 RIM_GRACE, RIM_GRACE_SHARE = 45, 0.035  # the share is of the river's length
 # A car that falls short of a lower far bank and catches on its edge can hang there nose-down, its end just under the
-# top: a strip of zone on the face, below where a wheel rolling over the edge reaches, ends that run.
-EDGE_GRACE, EDGE_REACH = 20, 60
+# top: a strip of zone on the face ends that run. The bank's edge is bevelled, and a wheel that lands on the bevel or
+# rolls over its foot sweeps the air in front of the face down to about a third of the strip's width below that foot at
+# 60 degrees, so the strip begins well below it, where only a car that hangs there reaches.
+EDGE_GRACE, EDGE_REACH = BEVEL_DEPTH + 40, 60
 # A car that falls into a pit that a block to place should fill, or lands there on its roof or its tail, stands on the
 # floor for ever: a zone this high lies along it, under the block where the block is placed.
 FLOOR_REACH = 24

@@ -28,11 +28,15 @@ protected:
     int storedProgress() { return app().data.loadInteger(storedFiles::levelOpen, 0); }
 
     /// Leaves things as level select does for a child who has got just this far.
-    void choose(int level, const std::string& course) {
+    void choose(int level, const std::string& course) { chooseCar(level, courses() / course); }
+
+    /// The same, with the saved car in that folder.
+    void chooseCar(int level, const path& folder) {
         namespace fs = std::filesystem;
         const path car = documents() / "data/car";
+        fs::remove_all(car);  // a free build's record must not stay behind under a course car
         fs::create_directories(car);
-        fs::copy(courses() / course, car, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(folder, car, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         app().config.game.current_level = app().config.game.openedLevelNum = level;
         app().data.save(storedFiles::levelOpen, level);
     }

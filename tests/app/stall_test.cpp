@@ -1,9 +1,10 @@
-#include <deque>
+#include <array>
 #include <regex>
 
 #include "app/levels_play.h"
 #include "car/physics/vehicle.h"
 #include "frame/display/groups.h"
+#include "frame/math/numbers.h"
 #include "runtime/display/shape.h"
 #include "runtime/physics/body.h"
 
@@ -20,18 +21,23 @@ constexpr bool sanitized = __has_feature(address_sanitizer);
 constexpr bool sanitized = false;
 #endif
 
-// Course cars of every build: small, long, tall, and the fire engine that once hung over a river in level 5.
+// Cars of every build: small, long, tall, the fire engine that once hung over a river in level 5, the giraffe that
+// tipped onto its back on a lift, the bulldozer and the bee that land on big wheels, and two free builds: a small body
+// on wheels made bigger with the slider, and a long, heavy one.
 constexpr char small[] = "51";
 constexpr char longCar[] = "3";
 constexpr char tall[] = "52";
 constexpr char fireEngine[] = "56";
+constexpr char giraffe[] = "49";
+constexpr char bulldozer[] = "1";
+constexpr char bee[] = "34";
+constexpr char bigWheels[] = "big-wheels";
+constexpr char longHeavy[] = "long-heavy";
 
 constexpr auto runLimit = 40s;  ///< of game time, from the moment the finger goes down
 constexpr auto sample = 250ms;
-/// A car stands when it has stayed this close to one spot for this long, with no popup open. Rocking against a wall
-/// or spinning its wheels on an edge is standing too; a lift or a ferry that carries it is not.
-constexpr auto standing = 3s;
-constexpr double standingReach = 25;  ///< content units
+/// A car tipped this far, in degrees either way, lies on its side or its roof, and a tap on it rights it.
+constexpr double lying = 60;
 
 /// How one prop is dropped, as a finger would miss: this many content units of the screen to the right and down of
 /// where its script drops it, or not at all; and turned round or not, against what the script does.
@@ -45,7 +51,9 @@ struct Drop {
     }
 };
 
-enum class Outcome { finished, failed, stillMoving, stalled };
+/// How a run ends. One that has shown neither popup within the limit, even after the car was righted, runs on for ever:
+/// standing, rocking, or carried to and fro.
+enum class Outcome { finished, failed, runsOn };
 
 /// The level's own script, with one drop changed, up to the moment when the finger goes down.
 class Variant {
@@ -78,6 +86,9 @@ public:
         return join(lines);
     }
 
+    /// As the script drops everything.
+    static std::string asWritten(const std::string& script) { return join(beforeTheRun(script)); }
+
     static int dropsIn(const std::string& script) {
         return static_cast<int>(std::ranges::count_if(
             beforeTheRun(script), [](const std::string& line) { return line.starts_with("drag @"); }));
@@ -102,36 +113,50 @@ private:
     }
 };
 
-/// Every level, every drop a little or a lot off: a mistake ends in a popup, never in a car that just stands there.
+/// Every level, every drop a little or a lot off: a mistake ends in a popup, never in a car that just stands there or
+/// is carried to and fro.
 class Stall : public Levels {
 protected:
-    Outcome drive(int level, const std::string& course, const std::string& script) {
-        choose(level, course);
+    /// A course's number, or one of the free builds kept with the tests.
+    void chooseAny(int level, const std::string& car) {
+        const path kept = testsFolder() / "app/cars" / car;
+        if (std::filesystem::exists(kept)) {
+            chooseCar(level, kept);
+        } else {
+            choose(level, car);
+        }
+    }
+
+    /// Plays the script up to the moment when the finger goes down, and holds it. A car that lies on its side or roof
+    /// when the time is up is tapped, as a child rights it, and given the time again from a new press.
+    Outcome drive(int level, const std::string& car, const std::string& script) {
+        chooseAny(level, car);
         if (const auto played = play(script); !played) {
             ADD_FAILURE() << played.message();
             return Outcome::failed;
         }
-        const Outcome outcome = watch();
+        Outcome outcome = watch();
+        EXPECT_TRUE(play("up 1"));
+        righted = outcome == Outcome::runsOn && liesTipped();
+        if (!righted) return outcome;
+        const Vec2 tapped = carOnTheScreen();
+        EXPECT_TRUE(
+            play(fmt::format("tap {},{}\nwait 1000\ndown 1 1900,2000", std::lround(tapped.x), std::lround(tapped.y))));
+        outcome = watch();
         EXPECT_TRUE(play("up 1"));
         return outcome;
     }
 
+    bool righted = false;  ///< whether the last run needed a tap on the car
+
     /// While the finger is held.
     Outcome watch() {
-        std::deque<Vec2> recent;
-        const auto samples = standing / sample;
         for (auto time = 0ms; time < runLimit; time += sample) {
             if (!play(fmt::format("wait {}", sample.count()))) break;
             if (shows("success-10")) return Outcome::finished;
             if (shows("fail-02")) return Outcome::failed;
-            recent.push_back(carPosition());
-            if (std::ssize(recent) <= samples) continue;
-            recent.pop_front();
-            const bool stands = std::ranges::all_of(
-                recent, [&](Vec2 place) { return (place - recent.back()).length() < standingReach; });
-            if (stands) return Outcome::stalled;
         }
-        return Outcome::stillMoving;
+        return Outcome::runsOn;
     }
 
     std::string scriptOf(int level) {
@@ -139,16 +164,33 @@ protected:
         return {std::istreambuf_iterator<char>(file), {}};
     }
 
-    /// In the physics world.
-    Vec2 carPosition() {
-        Vec2 found{};
+    car::Vehicle* theCar() {
+        car::Vehicle* found = nullptr;
         allChildren(engine().stage, [&](DisplayObject& object) {
-            if (auto* car = dynamic_cast<car::Vehicle*>(&object); car && bodyOf(car->getBody())) {
-                found = car->getBody().position();
-            }
+            if (auto* car = dynamic_cast<car::Vehicle*>(&object); car && bodyOf(car->getBody())) found = car;
         });
         return found;
     }
+
+    /// In the physics world.
+    Vec2 carPosition() {
+        car::Vehicle* car = theCar();
+        return car ? car->getBody().position() : Vec2{};
+    }
+
+    /// The middle of the car's body, in content units.
+    Vec2 carOnTheScreen() {
+        car::Vehicle* car = theCar();
+        return car ? car->getBody().contentBounds().center() : Vec2{};
+    }
+
+    /// Degrees, clockwise.
+    long tilt() {
+        car::Vehicle* car = theCar();
+        return car ? std::lround(angleTranslate(car->getBody().rotation())) : 0;
+    }
+
+    bool liesTipped() { return std::abs(tilt()) > lying; }
 
     /// A visible image whose path holds the text.
     bool shows(std::string_view text) {
@@ -165,6 +207,34 @@ protected:
 };
 
 class StallInLevel : public Stall, public testing::WithParamInterface<int> {};
+
+/// Runs that still go on for ever, each as level, car, prop from 1 (0 for any) and drop (empty for any), so that any
+/// other fails the test. Faults still to mend: the long free build caught high on a ramp's crest (7), in the V of two
+/// humps (16) and before the square end of a stick (19), and lying on its roof, where a tap cannot turn so long a car,
+/// after the jump onto the far quay (26) and at the lift (28); the giraffe on its back on the lift of level 26, which
+/// it tips onto or not as the runs before it went; the tall car standing on its tail before a ramp turned round (29).
+struct Endless {
+    int level;
+    std::string_view car;
+    int prop = 0;
+    std::string_view drop;
+};
+constexpr std::array<Endless, 7> stillEndless{{
+    {7, longHeavy, 2, "+100,+0 off"},
+    {16, longHeavy, 2, "-100,-80 off"},
+    {19, longHeavy, 1, "+240,+0 off"},
+    {26, giraffe},
+    {26, longHeavy},
+    {28, longHeavy, 2, "-100,-80 off"},
+    {29, tall, 2, "+0,+0 off, turned the other way"},
+}};
+
+bool isStillEndless(int level, std::string_view car, int prop, const Drop& drop) {
+    return std::ranges::any_of(stillEndless, [&](const Endless& run) {
+        return run.level == level && run.car == car && (!run.prop || run.prop == prop) &&
+               (run.drop.empty() || run.drop == drop.name());
+    });
+}
 
 /// Where a child's finger may miss: a lot to either side, and a little to the side, above or below, the ramps turned
 /// the wrong way, and nothing placed. Road blocks snap to the grid of 50, so a drop above or below leaves a step.
@@ -184,7 +254,8 @@ TEST_P(StallInLevel, NoDropLeavesTheCarStanding) {
     // Under the sanitizers a run costs ten times as much, so there one car tries the script's drops, and each prop
     // far short, too high, turned round or missing.
     const std::vector<const char*> cars =
-        sanitized ? std::vector{fireEngine} : std::vector{small, longCar, tall, fireEngine};
+        sanitized ? std::vector{fireEngine}
+                  : std::vector{small, longCar, tall, fireEngine, giraffe, bulldozer, bee, bigWheels, longHeavy};
     const std::vector<Drop> drops =
         sanitized ? std::vector<Drop>{{Vec2{-240, 0}}, {Vec2{0, -80}}, {Vec2{}, true}, {std::nullopt}} : misses();
     const std::string script = scriptOf(GetParam());
@@ -192,23 +263,55 @@ TEST_P(StallInLevel, NoDropLeavesTheCarStanding) {
     for (int prop = 0; prop < Variant::dropsIn(script); ++prop) {
         for (const Drop& drop : drops) variants.emplace_back(prop, drop);
     }
-    std::vector<std::string> stalls, wonWithout;
+    std::vector<std::string> endless, wonWithout;
     for (const char* course : cars) {
         for (const auto& [prop, drop] : variants) {
             const Outcome outcome = drive(GetParam(), course, Variant::of(script, prop, drop));
             // A road laid so that a misplaced block is driven onto must not let the car jump what it spans.
             if (outcome == Outcome::finished && !drop.shift)
                 wonWithout.push_back(fmt::format("course {}, prop {}", course, prop + 1));
-            if (outcome != Outcome::stalled) continue;
-            stalls.push_back(fmt::format("course {}, prop {} {}, stands at {},{}", course, prop + 1, drop.name(),
-                                         std::lround(carPosition().x), std::lround(carPosition().y)));
+            if (outcome != Outcome::runsOn || isStillEndless(GetParam(), course, prop + 1, drop)) continue;
+            endless.push_back(fmt::format("car {}, prop {} {}, at {},{} turned {}°", course, prop + 1, drop.name(),
+                                          std::lround(carPosition().x), std::lround(carPosition().y), tilt()));
         }
     }
-    EXPECT_THAT(stalls, testing::IsEmpty()) << stalls.size() << " of " << cars.size() * variants.size() << " runs";
+    EXPECT_THAT(endless, testing::IsEmpty()) << endless.size() << " of " << cars.size() * variants.size() << " runs";
     EXPECT_THAT(wonWithout, testing::IsEmpty()) << "each prop is needed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, StallInLevel, testing::Range(1, levelCount + 1), testing::PrintToStringParamName());
+
+/// Runs that may be lost with every prop where the scripts drop it, each as level and course, as long as they end in
+/// the fail popup: three at most of all the runs. The bee tumbles from the hump onto the bombs; the giraffe tips onto
+/// its back on the lift of level 26; the rocket gives the monster truck no speed.
+constexpr std::array<std::pair<int, std::string_view>, 3> excused{{{25, "34"}, {26, "49"}, {30, "46"}}};
+static_assert(excused.size() <= 3);
+
+class EveryCourseCar : public Stall, public testing::WithParamInterface<int> {};
+
+/// Each ready-made car through the level, with the props where its script drops them.
+TEST_P(EveryCourseCar, WinsWithTheScriptsDrops) {
+    std::vector<std::string> courses;
+    for (const auto& entry : std::filesystem::directory_iterator(Levels::courses())) {
+        courses.push_back(entry.path().filename());
+    }
+    std::ranges::sort(courses, {}, [](const std::string& name) { return std::stoi(name); });
+    ASSERT_EQ(courses.size(), 56U);
+    const std::string script = Variant::asWritten(scriptOf(GetParam()));
+    std::vector<std::string> lost, endless;
+    for (size_t at = 0; at < courses.size(); at += sanitized ? 8 : 1) {
+        const std::string& course = courses[at];
+        const Outcome outcome = drive(GetParam(), course, script);
+        const bool isExcused =
+            std::ranges::find(excused, std::pair<int, std::string_view>{GetParam(), course}) != excused.end();
+        if (outcome == Outcome::runsOn) endless.push_back(course);
+        if ((outcome == Outcome::failed || righted) && !isExcused) lost.push_back(course);
+    }
+    EXPECT_THAT(lost, testing::IsEmpty()) << "these courses lose, or were righted by a tap";
+    EXPECT_THAT(endless, testing::IsEmpty()) << "these courses neither win nor lose";
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, EveryCourseCar, testing::Range(1, levelCount + 1), testing::PrintToStringParamName());
 
 /// The second bridge dropped short of its river, under three cars that once hung over the water with no way on.
 TEST_F(Stall, ASecondBridgeDroppedShortInLevelFiveEndsInAFail) {

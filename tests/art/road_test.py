@@ -24,7 +24,7 @@ from art.road.reader import FLOOR_REACH, read_level, read_levels
 from art.road.script import EDGE, MIDDLE_Y, WIDTH, ZOOMED_OUT, View
 from art.road.sheet import sheet_document
 from art.road.sprites.catalogue import THINGS
-from art.road.sprites.ground import BEVEL_RUN, UNDERSIDE
+from art.road.sprites.ground import BEVEL_DEPTH, BEVEL_RUN, UNDERSIDE
 from art.road.sprites.sprite import SKY_HIGH, Layer
 
 STARS = "flat 1000; star 100 300 500\n"
@@ -130,9 +130,10 @@ class LanguageTest(unittest.TestCase):
         self.assertEqual(len(zones), 1)
         left, top, bottom = zones[0]
         self.assertLess(left, bank.left - 10)  # out in the air, where the car's end hangs
-        self.assertGreater(top, bank.y + 10)  # clear of a wheel that rolls over the edge
-        self.assertLess(top, bank.y + 40)
-        self.assertGreater(bottom, bank.y + 60)
+        # Clear of a wheel that lands on the bevel or tips over its foot, out to 60 degrees, whatever its size.
+        self.assertGreater(top, bank.y + BEVEL_DEPTH + 20 * math.tan(math.radians(60)))
+        self.assertLess(top, bank.y + 150)
+        self.assertGreater(bottom, top + 40)
 
     def test_the_baked_road_has_no_lip_and_nothing_over_a_gap(self):
         level = level_of(STARS + "up 200 over 1000; down 400 over 1400; flat 700; gap 500; wall 100; flat 300; drop 50")
