@@ -18,6 +18,7 @@ constexpr std::chrono::milliseconds longestClosing{1500};
 
 void play(const Options& options) {
     Engine engine(engineOptions(options));
+    endWithinOnceAskedToClose(longestClosing, 0);  // after the window's own handlers, which it passes the request on to
     if (const auto icon = engine.graphics.loadBitmap("Icon-xxhdpi.png"))
         engine.window.setIcon(icon->size(), icon->bytes());
     const Game game(engine, launchSettings(options));

@@ -1,6 +1,8 @@
 #include "runtime/host/window.h"
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +11,9 @@
 #include <dlfcn.h>
 #include <link.h>
 #include <malloc.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include "runtime/base/error.h"
 #include "runtime/host/shader_cache.h"
@@ -175,6 +180,32 @@ void Window::setIcon(PixelSize size, std::span<const unsigned char> rgba) {
     SDL_FreeSurface(icon);
 }
 
+namespace {
+
+/// The process that shows a message box, while it does: the box is drawn by a child of its own, which would stand on
+/// after the game ended, killed or out of time, with nobody to answer to.
+std::atomic<pid_t> boxShownBy{0};
+
+void endWithTheGame() {
+    const pid_t game = boxShownBy.load();
+    if (game == 0) return;
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != game) ::_exit(0);  // the game has gone already
+}
+
+class BoxShown {
+public:
+    BoxShown() {
+        static const bool watching = ::pthread_atfork(nullptr, nullptr, &endWithTheGame) == 0;
+        if (watching) boxShownBy = ::getpid();
+    }
+    ~BoxShown() { boxShownBy = 0; }
+    BoxShown(const BoxShown&) = delete;
+    BoxShown& operator=(const BoxShown&) = delete;
+};
+
+}  // namespace
+
 int Window::ask(const std::string& title, const std::string& message, std::span<const std::string> buttons) {
     std::vector<SDL_MessageBoxButtonData> choices;
     for (const std::string& label : buttons) {
@@ -188,6 +219,7 @@ int Window::ask(const std::string& title, const std::string& message, std::span<
                                  .numbuttons = static_cast<int>(choices.size()),
                                  .buttons = choices.data()};
     int chosen = 0;
+    const BoxShown shown;
     return SDL_ShowMessageBox(&box, &chosen) == 0 ? std::max(chosen, 0) : 0;
 }
 
