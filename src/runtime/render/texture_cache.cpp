@@ -38,21 +38,29 @@ Result<std::shared_ptr<LazyTexture>> TextureCache::load(const FilePath& file) {
     return (entries_[file] = std::move(*entry)).texture;
 }
 
-Result<TextureCache::Entry> TextureCache::loadResource(const FilePath& file) const {
+Result<TextureCache::Entry> TextureCache::loadResource(const FilePath& file) {
+    const auto measured = measureResource(file);
+    if (!measured) return measured.error();
+    const auto& [chosen, pixels, size] = *measured;
+    return Entry{std::make_shared<LazyTexture>(LazyTexture::Options{
+        .size = size,
+        .pixelSize = pixels,
+        .label = file.name,
+        .expectedZoom = pixelsPerUnit_ * size.width / pixels.width,
+        .source = [&files = files_, chosen] { return readPng(files, chosen); },
+        .background = background_,
+    })};
+}
+
+Result<TextureCache::Measured> TextureCache::measureResource(const FilePath& file) {
+    if (const auto known = measured_.find(file); known != measured_.end()) return known->second;
     const FilePath variant = withSuffix(file, variantSuffix());
     const FilePath chosen = files_.isFile(variant) ? variant : file;
     const auto pixels = measure(chosen);
     if (!pixels) return pixels.error();
 
     const Size size = (chosen == file ? *pixels : measure(file).valueOr(*pixels)).toSize();
-    return Entry{std::make_shared<LazyTexture>(LazyTexture::Options{
-        .size = size,
-        .pixelSize = *pixels,
-        .label = file.name,
-        .expectedZoom = pixelsPerUnit_ * size.width / pixels->width,
-        .source = [&files = files_, chosen] { return readPng(files, chosen); },
-        .background = background_,
-    })};
+    return measured_.emplace(file, Measured{chosen, *pixels, size}).first->second;
 }
 
 // Such a file may come from a stranger, and may be rewritten or deleted before it is first drawn.

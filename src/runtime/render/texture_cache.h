@@ -33,8 +33,15 @@ private:
         std::shared_ptr<const std::string> content;  ///< only of a file that may change
         Milliseconds unusedFor{};
     };
+    /// What the header of a resource, and of its variant, told.
+    struct Measured {
+        FilePath chosen;  ///< the variant, or the file itself
+        PixelSize pixels;
+        Size size;
+    };
 
-    Result<Entry> loadResource(const FilePath& file) const;
+    Result<Entry> loadResource(const FilePath& file);
+    Result<Measured> measureResource(const FilePath& file);
     Result<Entry> loadChangeable(const FilePath& file, const Entry* known) const;
     Result<PixelSize> measure(const FilePath& file) const;
 
@@ -42,6 +49,9 @@ private:
     double pixelsPerUnit_;
     BackgroundWork* background_;
     std::map<FilePath, Entry> entries_;
+    /// Resources never change, so their measures outlive their textures: a scene opened again finds its pictures
+    /// without looking for files and reading their headers.
+    std::map<FilePath, Measured> measured_;
 };
 
 }  // namespace tw::inline runtime

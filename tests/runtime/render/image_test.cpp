@@ -72,6 +72,20 @@ TEST_F(Images, AreSharedLoadedLateAndFreedWhenUnused) {
     EXPECT_EQ(graphics.textureMemory(), idle + 40 * 40 * 4);
 }
 
+// Resources never change, so a scene opened again finds its pictures without reading their headers anew.
+TEST_F(Images, OfAResourceKeepTheirMeasureWhenTheirTextureGoes) {
+    shot();
+    const size_t idle = graphics.textureMemory();
+    const FilePath file = resource("a.png", quarters());
+    auto& first = stage.add<ImageRect>(file);
+    shot();
+    first.removeSelf();
+    wait(10s);
+    ASSERT_EQ(graphics.textureMemory(), idle);
+    resource("a.png", Bitmap({20, 20}, red));
+    EXPECT_EQ(stage.add<ImageRect>(file).size(), (Size{40, 40}));
+}
+
 /// A picture of 40 x 40 red pixels whose making, on a thread of its own, goes on only once it is let go.
 class HeldPicture {
 public:
