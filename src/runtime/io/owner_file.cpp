@@ -3,7 +3,9 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -101,23 +103,45 @@ bool writeLine(int descriptor, const std::string& line) {
     return ::fsync(descriptor) == 0;
 }
 
-/// Takes a stale file out of the way, unless it has been replaced since it was read, and then puts the new one back.
-/// So of two that find it stale at once, the second moves nothing or the first one's new file, which it restores.
+/// Held for the moment it takes to judge a stale file and remove it, so that of many starts at once only one removes
+/// it, and none the new file of another that has just taken the name.
+class Breaker {
+public:
+    /// A breaker is held for far less than this; one older was left by a start that was killed in that moment.
+    static constexpr int staleSeconds = 10;
+
+    explicit Breaker(const fs::path& file) : path_(file.string() + ".breaking") {
+        if (const int descriptor = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            descriptor >= 0) {
+            ::close(descriptor);
+            held_ = true;
+            return;
+        }
+        struct stat status{};
+        if (errno == EEXIST && ::lstat(path_.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+            std::time(nullptr) - status.st_mtim.tv_sec >= staleSeconds) {
+            ::unlink(path_.c_str());
+        }
+    }
+    ~Breaker() {
+        if (held_) ::unlink(path_.c_str());
+    }
+    Breaker(const Breaker&) = delete;
+    Breaker& operator=(const Breaker&) = delete;
+
+    bool held() const { return held_; }
+
+private:
+    std::string path_;
+    bool held_ = false;
+};
+
+/// Removes the file if it is still the stale one that was read. Only a start that holds the breaker removes a file,
+/// and a new one can be made only once it is gone, so it cannot change between the look and the removal.
 void removeStale(const fs::path& file, const Record& stale) {
-    const fs::path aside = fmt::format("{}.{}.{}.stale", file.string(), thisHost(), ::getpid());
-    if (::rename(file.c_str(), aside.c_str()) != 0) return;  // gone already
     struct stat status{};
-    const auto moved = readLine(aside, &status);
-    if (moved && *moved == stale.text && stale.isSameFile(status)) {
-        ::unlink(aside.c_str());
-        return;
-    }
-    // Where the disk makes no links, it is put back in the name's place; a third at that very moment may lose it.
-    if (::link(aside.c_str(), file.c_str()) == 0 || errno == EEXIST) {
-        ::unlink(aside.c_str());
-    } else {
-        ::rename(aside.c_str(), file.c_str());
-    }
+    const auto now = readLine(file, &status);
+    if (now && *now == stale.text && stale.isSameFile(status)) ::unlink(file.c_str());
 }
 
 }  // namespace
@@ -168,8 +192,6 @@ bool LockOwner::isAlive() const {
 std::pair<LockReply, OwnerFile> OwnerFile::take(const fs::path& folder) {
     const fs::path file = folder / name;
     const std::string line = LockOwner::self().text();
-    // The file made here, should one who took the name for stale have moved it away and back meanwhile.
-    std::optional<std::pair<dev_t, ino_t>> made;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         if (const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
             descriptor >= 0) {
@@ -184,7 +206,6 @@ std::pair<LockReply, OwnerFile> OwnerFile::take(const fs::path& folder) {
                 return {LockReply::Refused, OwnerFile()};
             }
             if (kept) return {LockReply::Granted, OwnerFile(file)};
-            made = {own.st_dev, own.st_ino};
             continue;
         }
         if (errno != EEXIST) return {LockReply::Refused, OwnerFile()};
@@ -195,12 +216,14 @@ std::pair<LockReply, OwnerFile> OwnerFile::take(const fs::path& folder) {
         if (!S_ISREG(status.st_mode)) return {LockReply::Refused, OwnerFile()};
         const auto record = readRecord(file);
         if (!record) continue;
-        if (made && *made == std::pair(record->device, record->inode) && record->text == line) {
-            return {LockReply::Granted, OwnerFile(file)};
-        }
         const auto owner = LockOwner::parse(record->text);
         if (owner ? owner->isAlive() : isFresh(record->changed)) return {LockReply::Busy, OwnerFile()};
-        removeStale(file, *record);
+        const Breaker breaker(file);
+        if (breaker.held()) {
+            removeStale(file, *record);
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));  // while another start judges it
+        }
     }
     return {LockReply::Busy, OwnerFile()};
 }
