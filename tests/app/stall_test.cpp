@@ -210,21 +210,20 @@ class StallInLevel : public Stall, public testing::WithParamInterface<int> {};
 
 /// Runs that still go on for ever, each as level, car, prop from 1 (0 for any) and drop (empty for any), so that any
 /// other fails the test. Faults still to mend: the long free build caught high on a ramp's crest (7), in the V of two
-/// humps (16) and before the square end of a stick (19), and lying on its roof, where a tap cannot turn so long a car,
-/// after the jump onto the far quay (26) and at the lift (28); the giraffe on its back on the lift of level 26, which
-/// it tips onto or not as the runs before it went; the tall car standing on its tail before a ramp turned round (29).
+/// humps (16) and before the square end of a stick (19), and lying on its roof at the lift of level 28, where a tap
+/// cannot turn so long a car; the giraffe on its back on the lift of level 26, which it tips onto or not as the runs
+/// before it went; the tall car standing on its tail before a ramp turned round (29).
 struct Endless {
     int level;
     std::string_view car;
     int prop = 0;
     std::string_view drop;
 };
-constexpr std::array<Endless, 7> stillEndless{{
+constexpr std::array<Endless, 6> stillEndless{{
     {7, longHeavy, 2, "+100,+0 off"},
     {16, longHeavy, 2, "-100,-80 off"},
     {19, longHeavy, 1, "+240,+0 off"},
     {26, giraffe},
-    {26, longHeavy},
     {28, longHeavy, 2, "-100,-80 off"},
     {29, tall, 2, "+0,+0 off, turned the other way"},
 }};
