@@ -209,18 +209,16 @@ protected:
 class StallInLevel : public Stall, public testing::WithParamInterface<int> {};
 
 /// Runs that still go on for ever, each as level, car, prop from 1 (0 for any) and drop (empty for any), so that any
-/// other fails the test. Faults still to mend: the long free build lying on its roof, where a tap cannot turn so long
-/// a car, after the jump onto the far quay (26); the giraffe on its back on the lift of level 26, which it tips onto or
-/// not as the runs before it went.
+/// other fails the test. Still to mend: the giraffe on its back on the lift of level 26, which it tips onto or not as
+/// the runs before it went.
 struct Endless {
     int level;
     std::string_view car;
     int prop = 0;
     std::string_view drop;
 };
-constexpr std::array<Endless, 2> stillEndless{{
+constexpr std::array<Endless, 1> stillEndless{{
     {26, giraffe},
-    {26, longHeavy},
 }};
 
 bool isStillEndless(int level, std::string_view car, int prop, const Drop& drop) {
