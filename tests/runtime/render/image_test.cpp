@@ -365,8 +365,8 @@ TEST_F(Images, GiveBackWhatTheirSceneFreedWhenTheyAreFreed) {
     EXPECT_LT(residentMemory(), held - 16 * megabyte);
 }
 
-// The driver lets go of a picture's memory only once the frames that drew it are done, after the sweep that let the
-// picture go; what it frees then is given back at the next sweep.
+// The graphics driver lets go of a picture's memory only once the frames that drew it are done, after the sweep that
+// let the picture go; what it frees then is given back at the next sweep.
 TEST_F(Images, GiveBackAtTheSweepAfterThemWhatWasFreedAsTheyWent) {
     if (keepsFreedMemory()) GTEST_SKIP() << "the sanitizer keeps freed memory for itself";
     auto& image = stage.add<ImageRect>(resource("a.png", quarters()));
