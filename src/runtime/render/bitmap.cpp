@@ -36,6 +36,7 @@ void PageAllocator<T>::deallocate(T* pointer, size_t count) {
 }
 
 template struct PageAllocator<Pixel>;
+template struct PageAllocator<uint8_t>;
 
 bool Bitmap::isSane(PixelSize size) {
     return size.width > 0 && size.height > 0 && size.width <= maxSide && size.height <= maxSide &&

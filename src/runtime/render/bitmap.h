@@ -20,7 +20,7 @@ struct Pixel {
 /// Gives the pixels of a picture of some size pages of their own, handed back to the system as soon as the picture
 /// goes. From the allocator's arenas they would leave megabytes lying free behind them: pictures are unpacked on
 /// other threads, whose arenas keep what was freed at their ends, and freed on the drawing thread once they are
-/// uploaded.
+/// uploaded. The same goes for any large buffer that such a thread fills and lets go.
 template <typename T>
 struct PageAllocator {
     using value_type = T;

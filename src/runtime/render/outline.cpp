@@ -72,7 +72,9 @@ private:
     }
 
     int width_;
-    std::vector<uint8_t> solid_;
+    /// A megabyte or more for a road block, traced on a thread aside, and copied once: from that thread's arena it
+    /// would stay there once freed.
+    std::vector<uint8_t, PageAllocator<uint8_t>> solid_;
 };
 
 /// Its first pixel in reading order.

@@ -17,6 +17,30 @@ using testing::UnorderedElementsAre;
 
 using Images = RenderTest;
 
+constexpr size_t megabyte = 1 << 20;
+
+constexpr bool keepsFreedMemory() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
+/// What a scene leaves behind as it goes: many small blocks, 24 MB in all, fewer than the allocator keeps by itself.
+/// Answers the resident memory with them freed.
+size_t leaveFreedBlocks() {
+    constexpr size_t block = 1000;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (size_t i = 0; i < 24 * megabyte / block; ++i) {
+        blocks.emplace_back(new char[block]);
+        std::fill_n(blocks.back().get(), block, 1);
+    }
+    blocks.clear();
+    return residentMemory();
+}
+
 class SmallScreenImages : public RenderTest {
 protected:
     SmallScreenImages() : RenderTest(4) {}
@@ -331,38 +355,36 @@ TEST(Bitmaps, MipmapLevelsHalveRoundingDownToOnePixel) {
 }
 
 TEST_F(Images, GiveBackWhatTheirSceneFreedWhenTheyAreFreed) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the sanitizer keeps freed memory for itself";
-#endif
-#endif
+    if (keepsFreedMemory()) GTEST_SKIP() << "the sanitizer keeps freed memory for itself";
     auto& image = stage.add<ImageRect>(resource("a.png", quarters()));
     shot();
-    // What a scene leaves behind as it goes: many small blocks, fewer than the allocator keeps by itself.
-    constexpr size_t block = 1000;
-    constexpr size_t megabyte = 1 << 20;
-    std::vector<std::unique_ptr<char[]>> blocks;
-    for (size_t i = 0; i < 24 * megabyte / block; ++i) {
-        blocks.emplace_back(new char[block]);
-        std::fill_n(blocks.back().get(), block, 1);
-    }
-    blocks.clear();
-    const size_t held = residentMemory();
+    const size_t held = leaveFreedBlocks();
 
     image.removeSelf();
     wait(10s);
     EXPECT_LT(residentMemory(), held - 16 * megabyte);
 }
 
+// The graphics driver lets go of a picture's memory only once the frames that drew it are done, after the sweep that
+// let the picture go; what it frees then is given back at the next sweep.
+TEST_F(Images, GiveBackAtTheSweepAfterThemWhatWasFreedAsTheyWent) {
+    if (keepsFreedMemory()) GTEST_SKIP() << "the sanitizer keeps freed memory for itself";
+    auto& image = stage.add<ImageRect>(resource("a.png", quarters()));
+    shot();
+    const size_t shown = graphics.textureMemory();
+    image.removeSelf();
+    for (int frame = 0; frame < 600 && graphics.textureMemory() == shown; ++frame) step();
+    ASSERT_LT(graphics.textureMemory(), shown);
+
+    const size_t held = leaveFreedBlocks();
+    wait(600ms);
+    EXPECT_LT(residentMemory(), held - 16 * megabyte);
+}
+
 // Pictures are unpacked on other threads and go on this one once they are on the GPU. The allocator would keep what
 // they held in the other threads' arenas, where nothing hands it back.
 TEST_F(Images, GiveTheirPixelsBackToTheSystemWhenTheyGo) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the sanitizer keeps freed memory for itself";
-#endif
-#endif
-    constexpr size_t megabyte = 1 << 20;
+    if (keepsFreedMemory()) GTEST_SKIP() << "the sanitizer keeps freed memory for itself";
     const size_t before = residentMemory();
     auto unpacked = std::async(std::launch::async, [] {
                         std::vector<Bitmap> made;
