@@ -208,26 +208,6 @@ protected:
 
 class StallInLevel : public Stall, public testing::WithParamInterface<int> {};
 
-/// Runs that still go on for ever, each as level, car, prop from 1 (0 for any) and drop (empty for any), so that any
-/// other fails the test. Still to mend: the giraffe on its back on the lift of level 26, which it tips onto or not as
-/// the runs before it went.
-struct Endless {
-    int level;
-    std::string_view car;
-    int prop = 0;
-    std::string_view drop;
-};
-constexpr std::array<Endless, 1> stillEndless{{
-    {26, giraffe},
-}};
-
-bool isStillEndless(int level, std::string_view car, int prop, const Drop& drop) {
-    return std::ranges::any_of(stillEndless, [&](const Endless& run) {
-        return run.level == level && run.car == car && (!run.prop || run.prop == prop) &&
-               (run.drop.empty() || run.drop == drop.name());
-    });
-}
-
 /// Where a child's finger may miss: a lot to either side, and a little to the side, above or below, the ramps turned
 /// the wrong way, and nothing placed. Road blocks snap to the grid of 50, so a drop above or below leaves a step.
 std::vector<Drop> misses() {
@@ -262,7 +242,7 @@ TEST_P(StallInLevel, NoDropLeavesTheCarStanding) {
             // A road laid so that a misplaced block is driven onto must not let the car jump what it spans.
             if (outcome == Outcome::finished && !drop.shift)
                 wonWithout.push_back(fmt::format("course {}, prop {}", course, prop + 1));
-            if (outcome != Outcome::runsOn || isStillEndless(GetParam(), course, prop + 1, drop)) continue;
+            if (outcome != Outcome::runsOn) continue;
             endless.push_back(fmt::format("car {}, prop {} {}, at {},{} turned {}°", course, prop + 1, drop.name(),
                                           std::lround(carPosition().x), std::lround(carPosition().y), tilt()));
         }
