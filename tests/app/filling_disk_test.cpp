@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -99,14 +100,29 @@ protected:
     }
 
     void fillLeaving(uint64_t bytes) {
-        struct statvfs room{};
-        ASSERT_EQ(::statvfs(disk_.c_str(), &room), 0);
-        const uint64_t free = uint64_t{room.f_bavail} * room.f_frsize;
-        ASSERT_GT(free, bytes);
+        ASSERT_GT(freeRoom(), bytes);
         const int filler = ::open((disk_ / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
         ASSERT_GE(filler, 0);
-        EXPECT_EQ(::posix_fallocate(filler, 0, static_cast<off_t>(free - bytes)), 0);
+        // The graphics driver's threads may write into their cache on this disk meanwhile: measure again and fill
+        // what is left, until the filler fits.
+        int failed = ENOSPC;
+        for (int attempt = 0; attempt < 20 && failed == ENOSPC; ++attempt) {
+            const uint64_t free = freeRoom();
+            if (free <= bytes) {
+                failed = 0;
+                break;
+            }
+            struct stat held{};
+            ASSERT_EQ(::fstat(filler, &held), 0);
+            failed = ::posix_fallocate(filler, 0, held.st_size + static_cast<off_t>(free - bytes));
+        }
         ::close(filler);
+        EXPECT_EQ(failed, 0);
+    }
+
+    uint64_t freeRoom() const {
+        struct statvfs room{};
+        return ::statvfs(disk_.c_str(), &room) == 0 ? uint64_t{room.f_bavail} * room.f_frsize : 0;
     }
 
     size_t storageAlerts() {
