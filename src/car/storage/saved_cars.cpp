@@ -348,6 +348,33 @@ StoredList carList(const Files& files, std::string_view name) {
                    .rebuild = [&files](std::string_view damaged) { return rebuildCarList(files, damaged); }}};
 }
 
+Status markForRemoval(const Files& files, std::string_view name) {
+    if (!isPlainName(name)) return {};
+    return deleteList(files).change([&](Items& names) { names.emplace_back(name); });
+}
+
+// A car that stays listed keeps no mark, which would hide it from a list made anew. Where even this cannot be
+// written, the next start forgets the mark of a car that is listed.
+void unmark(const Files& files, std::string_view name) {
+    if (!isPlainName(name)) return;
+    std::ignore = deleteList(files).change([&](Items& names) {
+        const auto last = std::ranges::find_if(names | std::views::reverse,
+                                               [&](const Json& marked) { return asText(marked) == name; });
+        if (last != names.rend()) names.erase(std::next(last).base());
+    });
+}
+
+/// Takes a car off the list by the change given. The folder is marked before the list lets the car go. A kill
+/// between the two leaves it listed and marked, which the next start keeps; the other way round, it would leave a
+/// folder that no list speaks of, and a list made anew later would bring the car back.
+Retirement takeOff(const Files& files, std::string_view listName, std::string_view name,
+                   const std::function<void(Items&)>& change) {
+    Retirement done{.marked = markForRemoval(files, name)};
+    done.listed = carList(files, listName).change(change);
+    if (!done.listed && done.marked) unmark(files, name);
+    return done;
+}
+
 }  // namespace
 
 std::string ServerId::text() const {
@@ -377,25 +404,17 @@ Status SavedCars::add(const SavedEntry& entry) const {
     });
 }
 
-// The folder is marked before the list lets the car go. A kill between the two leaves it listed and marked, which
-// the next start keeps; the other way round, it would leave a folder that no list speaks of, and a list made anew
-// later would bring the car back.
 Retirement SavedCars::replace(std::string_view oldName, const SavedEntry& entry) const {
-    Retirement done;
-    if (oldName != entry.name) done.marked = markForRemoval(oldName);
-    done.listed = carList(files_, listName_).change([&](Items& items) {
+    const auto relist = [&](Items& items) {
         std::erase_if(items, [&](const Json& item) { return isNamed(oldName)(item) || isNamed(entry.name)(item); });
         items.push_back(toJson(entry));
-    });
-    if (!done.listed && oldName != entry.name && done.marked) unmark(oldName);
-    return done;
+    };
+    if (oldName == entry.name) return {.listed = carList(files_, listName_).change(relist)};
+    return takeOff(files_, listName_, oldName, relist);
 }
 
 Retirement SavedCars::retire(std::string_view name) const {
-    Retirement done{.marked = markForRemoval(name)};
-    done.listed = carList(files_, listName_).change([&](Items& items) { std::erase_if(items, isNamed(name)); });
-    if (!done.listed && done.marked) unmark(name);
-    return done;
+    return takeOff(files_, listName_, name, [&](Items& items) { std::erase_if(items, isNamed(name)); });
 }
 
 Status SavedCars::markUploaded(std::string_view name) const {
@@ -407,22 +426,6 @@ Status SavedCars::markUploaded(std::string_view name) const {
 Status SavedCars::moveToEnd(std::string_view name) const {
     return carList(files_, listName_).change([&](Items& items) {
         std::ranges::stable_partition(items, std::not_fn(isNamed(name)));
-    });
-}
-
-Status SavedCars::markForRemoval(std::string_view name) const {
-    if (!isPlainName(name)) return {};
-    return deleteList(files_).change([&](Items& names) { names.emplace_back(name); });
-}
-
-// A car that stays listed keeps no mark, which would hide it from a list made anew. Where even this cannot be
-// written, the next start forgets the mark of a car that is listed.
-void SavedCars::unmark(std::string_view name) const {
-    if (!isPlainName(name)) return;
-    std::ignore = deleteList(files_).change([&](Items& names) {
-        const auto last = std::ranges::find_if(names | std::views::reverse,
-                                               [&](const Json& marked) { return asText(marked) == name; });
-        if (last != names.rend()) names.erase(std::next(last).base());
     });
 }
 
