@@ -217,26 +217,10 @@ private:
 
 /// The entry of a car whose name a damaged list still holds.
 struct FoundEntry {
-    struct Claim {
-        size_t brackets = 0;  ///< between the member and the name
-        Json value;
-    };
-
     size_t begin = 0;  ///< of the quoted name
     size_t end = 0;
     std::string name;
     Json entry;  ///< the list's own when it is whole there, or else one made of the name
-    std::map<std::string, Claim, std::less<>> claims;
-
-    /// A member that stands nearer the name than any other of the same key before it.
-    void claim(std::string_view key, size_t brackets, Json value) {
-        const auto held = claims.find(key);
-        if (held == claims.end()) {
-            claims.emplace(key, Claim{brackets, std::move(value)});
-        } else if (brackets < held->second.brackets) {
-            held->second = {brackets, std::move(value)};
-        }
-    }
 };
 
 /// The names that the damaged list still holds of the cars in `folders`, in its order. An entry that is whole
@@ -284,25 +268,35 @@ std::vector<FoundEntry> findEntries(std::string_view damaged, const Names& folde
 /// unless there is only one of them.
 void claimMembers(std::vector<FoundEntry>& found, std::string_view damaged, std::string_view key,
                   bool (*fits)(const Json&)) {
+    struct Claim {
+        size_t brackets = 0;  ///< between the member and the name
+        Json value;
+    };
+    /// For each found entry, the member that stands nearest its name, the first of those as near.
+    std::vector<std::optional<Claim>> nearest(found.size());
+    const auto claim = [&](size_t entry, size_t brackets, Json value) {
+        if (!nearest[entry] || brackets < nearest[entry]->brackets) nearest[entry] = Claim{brackets, std::move(value)};
+    };
+
     const Brackets brackets(damaged);
     for (const FoundMember& member : findMembers(damaged, key)) {
         auto value = parseJson(member.value);
         if (!value || !fits(*value)) continue;
-        const auto after = std::ranges::upper_bound(found, member.begin, {}, &FoundEntry::begin);
-        const size_t fromBefore = brackets.between(after == found.begin() ? 0 : std::prev(after)->end, member.begin);
-        const size_t toAfter = brackets.between(member.end, after == found.end() ? damaged.size() : after->begin);
-        const bool first = after == found.begin();
-        const bool last = after == found.end();
+        const auto after =
+            static_cast<size_t>(std::ranges::upper_bound(found, member.begin, {}, &FoundEntry::begin) - found.begin());
+        const bool first = after == 0;
+        const bool last = after == found.size();
+        const size_t fromBefore = brackets.between(first ? 0 : found[after - 1].end, member.begin);
+        const size_t toAfter = brackets.between(member.end, last ? damaged.size() : found[after].begin);
         if (!first && (fromBefore < toAfter || (fromBefore == toAfter && last))) {
-            std::prev(after)->claim(key, fromBefore, std::move(*value));
+            claim(after - 1, fromBefore, std::move(*value));
         } else if (!last && (toAfter < fromBefore || (toAfter == fromBefore && first))) {
-            after->claim(key, toAfter, std::move(*value));
+            claim(after, toAfter, std::move(*value));
         }
     }
-    for (FoundEntry& entry : found) {
-        const auto claimed = entry.claims.find(key);
-        if (claimed == entry.claims.end() || memberAt(entry.entry, key)) continue;
-        entry.entry[std::string(key)] = std::move(claimed->second.value);
+    for (size_t entry = 0; entry < found.size(); ++entry) {
+        if (!nearest[entry] || memberAt(found[entry].entry, key)) continue;
+        found[entry].entry[std::string(key)] = std::move(nearest[entry]->value);
     }
 }
 
