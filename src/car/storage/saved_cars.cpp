@@ -129,10 +129,15 @@ Json toJson(const SavedEntry& entry) {
     return stored;
 }
 
-/// The entry of a car that no list speaks of. Only a download is named without the time of its saving, and a
+/// The flag of a car that no list speaks of. Only a download is named without the time of its saving, and a
 /// download counts as uploaded.
+bool countsAsUploaded(std::string_view name) {
+    return !isLocalCarId(name);
+}
+
+/// The entry of a car that no list speaks of.
 Json entryFor(const std::string& name) {
-    return toJson({.name = name, .uploaded = !isLocalCarId(name)});
+    return toJson({.name = name, .uploaded = countsAsUploaded(name)});
 }
 
 std::vector<std::string> retiredNames(const Files& files) {
@@ -309,7 +314,7 @@ Items rebuildCarList(const Files& files, std::string_view damaged) {
     claimMembers(found, damaged, "uploaded", [](const Json& value) { return value.is_boolean(); });
     claimMembers(found, damaged, "id", [](const Json& value) { return value.is_string() || value.is_number(); });
     for (FoundEntry& entry : found) {
-        if (!memberAt(entry.entry, "uploaded")) entry.entry["uploaded"] = entryFor(entry.name)["uploaded"];
+        if (!memberAt(entry.entry, "uploaded")) entry.entry["uploaded"] = countsAsUploaded(entry.name);
     }
 
     std::vector<std::pair<SavedTime, std::string>> others;
