@@ -31,9 +31,10 @@ struct Record {
     ino_t inode = 0;
     timespec changed{};
 
-    bool isSameFile(const struct stat& status) const {
-        return status.st_dev == device && status.st_ino == inode && status.st_mtim.tv_sec == changed.tv_sec &&
-               status.st_mtim.tv_nsec == changed.tv_nsec;
+    /// The same contents in the same file, unchanged since.
+    bool isSameAs(const Record& other) const {
+        return text == other.text && device == other.device && inode == other.inode &&
+               changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
     }
 };
 
@@ -139,9 +140,7 @@ private:
 /// Removes the file if it is still the stale one that was read. Only a start that holds the breaker removes a file,
 /// and a new one can be made only once it is gone, so it cannot change between the look and the removal.
 void removeStale(const fs::path& file, const Record& stale) {
-    struct stat status{};
-    const auto now = readLine(file, &status);
-    if (now && *now == stale.text && stale.isSameFile(status)) ::unlink(file.c_str());
+    if (const auto now = readRecord(file); now && now->isSameAs(stale)) ::unlink(file.c_str());
 }
 
 }  // namespace
