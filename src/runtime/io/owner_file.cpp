@@ -93,6 +93,19 @@ bool isFresh(const timespec& changed) {
     return std::time(nullptr) - changed.tv_sec < OwnerFile::writingSeconds;
 }
 
+/// Opens a file made for this opening alone; fails where anything stands under the name already.
+int makeNew(const fs::path& file) {
+    return ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
+/// Whether the name still leads to the file that the descriptor has open.
+bool isStillNamed(int descriptor, const fs::path& file) {
+    struct stat own{};
+    struct stat named{};
+    return ::fstat(descriptor, &own) == 0 && ::lstat(file.c_str(), &named) == 0 && own.st_dev == named.st_dev &&
+           own.st_ino == named.st_ino;
+}
+
 /// Writes the whole line into a file just made, and answers whether it reached the disk.
 bool writeLine(int descriptor, const std::string& line) {
     for (size_t written = 0; written < line.size();) {
@@ -112,8 +125,7 @@ public:
     static constexpr int staleSeconds = 10;
 
     explicit Breaker(const fs::path& file) : path_(file.string() + ".breaking") {
-        if (const int descriptor = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-            descriptor >= 0) {
+        if (const int descriptor = makeNew(path_); descriptor >= 0) {
             ::close(descriptor);
             held_ = true;
             return;
@@ -192,13 +204,9 @@ std::pair<LockReply, OwnerFile> OwnerFile::take(const fs::path& folder) {
     const fs::path file = folder / name;
     const std::string line = LockOwner::self().text();
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        if (const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-            descriptor >= 0) {
+        if (const int descriptor = makeNew(file); descriptor >= 0) {
             const bool written = writeLine(descriptor, line + "\n");
-            struct stat own{};
-            struct stat named{};
-            const bool kept = ::fstat(descriptor, &own) == 0 && ::lstat(file.c_str(), &named) == 0 &&
-                              own.st_dev == named.st_dev && own.st_ino == named.st_ino;
+            const bool kept = isStillNamed(descriptor, file);
             ::close(descriptor);
             if (!written) {
                 if (kept) ::unlink(file.c_str());
