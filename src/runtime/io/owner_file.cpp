@@ -38,30 +38,29 @@ struct Record {
     }
 };
 
-/// The first line of a small file; nothing for what cannot be read, a link or anything but a plain file.
-std::optional<std::string> readLine(const fs::path& file, struct stat* status = nullptr) {
+/// The first line of a small file, and the file it was read from; nothing for what cannot be read, a link or
+/// anything but a plain file.
+std::optional<Record> readRecord(const fs::path& file) {
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) return std::nullopt;
-    struct stat own{};
+    struct stat status{};
     std::array<char, longestRecord> bytes{};
     ssize_t length = -1;
-    if (::fstat(descriptor, &own) == 0 && S_ISREG(own.st_mode)) {
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
         do {
             length = ::read(descriptor, bytes.data(), bytes.size());
         } while (length < 0 && errno == EINTR);
     }
     ::close(descriptor);
     if (length < 0) return std::nullopt;
-    if (status) *status = own;
     const std::string_view text(bytes.data(), static_cast<size_t>(length));
-    return std::string(text.substr(0, text.find('\n')));
+    return Record{std::string(text.substr(0, text.find('\n'))), status.st_dev, status.st_ino, status.st_mtim};
 }
 
-std::optional<Record> readRecord(const fs::path& file) {
-    struct stat status{};
-    auto text = readLine(file, &status);
-    if (!text) return std::nullopt;
-    return Record{std::move(*text), status.st_dev, status.st_ino, status.st_mtim};
+std::optional<std::string> readLine(const fs::path& file) {
+    auto record = readRecord(file);
+    if (!record) return std::nullopt;
+    return std::move(record->text);
 }
 
 /// Of a process of this machine, from the system's table; nothing when it is gone.
