@@ -184,22 +184,21 @@ std::optional<size_t> findQuoted(std::string_view damaged, std::string_view text
     // One changed byte leaves one half or the other as it was.
     const std::string_view first = std::string_view(whole).substr(0, whole.size() / 2);
     const std::string_view second = std::string_view(whole).substr(first.size());
-    std::optional<size_t> found;
     const auto holdsText = [&](size_t begin) {
         return begin + whole.size() <= damaged.size() &&
                differInOneByteAtMost(damaged.substr(begin, whole.size()), whole);
     };
-    for (size_t at = damaged.find(first); at != std::string_view::npos; at = damaged.find(first, at + 1)) {
-        if (holdsText(at)) {
-            found = at;
-            break;
+    /// The first place before `limit` where the text, `offset` bytes before the half, differs in one byte at most.
+    const auto byHalf = [&](std::string_view half, size_t offset, size_t limit) -> std::optional<size_t> {
+        for (size_t at = damaged.find(half, offset); at != std::string_view::npos && at - offset < limit;
+             at = damaged.find(half, at + 1)) {
+            if (holdsText(at - offset)) return at - offset;
         }
-    }
-    for (size_t at = damaged.find(second, first.size());
-         at != std::string_view::npos && (!found || at - first.size() < *found); at = damaged.find(second, at + 1)) {
-        if (holdsText(at - first.size())) return at - first.size();
-    }
-    return found;
+        return std::nullopt;
+    };
+    const auto byFirst = byHalf(first, 0, damaged.size());
+    const auto bySecond = byHalf(second, first.size(), byFirst.value_or(damaged.size()));
+    return bySecond ? bySecond : byFirst;
 }
 
 std::vector<FoundMember> findMembers(std::string_view damaged, std::string_view key) {

@@ -129,10 +129,15 @@ Json toJson(const SavedEntry& entry) {
     return stored;
 }
 
-/// The entry of a car that no list speaks of. Only a download is named without the time of its saving, and a
+/// The flag of a car that no list speaks of. Only a download is named without the time of its saving, and a
 /// download counts as uploaded.
+bool countsAsUploaded(std::string_view name) {
+    return !isLocalCarId(name);
+}
+
+/// The entry of a car that no list speaks of.
 Json entryFor(const std::string& name) {
-    return toJson({.name = name, .uploaded = !isLocalCarId(name)});
+    return toJson({.name = name, .uploaded = countsAsUploaded(name)});
 }
 
 std::vector<std::string> retiredNames(const Files& files) {
@@ -217,26 +222,10 @@ private:
 
 /// The entry of a car whose name a damaged list still holds.
 struct FoundEntry {
-    struct Claim {
-        size_t brackets = 0;  ///< between the member and the name
-        Json value;
-    };
-
     size_t begin = 0;  ///< of the quoted name
     size_t end = 0;
     std::string name;
     Json entry;  ///< the list's own when it is whole there, or else one made of the name
-    std::map<std::string, Claim, std::less<>> claims;
-
-    /// A member that stands nearer the name than any other of the same key before it.
-    void claim(std::string_view key, size_t brackets, Json value) {
-        const auto held = claims.find(key);
-        if (held == claims.end()) {
-            claims.emplace(key, Claim{brackets, std::move(value)});
-        } else if (brackets < held->second.brackets) {
-            held->second = {brackets, std::move(value)};
-        }
-    }
 };
 
 /// The names that the damaged list still holds of the cars in `folders`, in its order. An entry that is whole
@@ -284,25 +273,35 @@ std::vector<FoundEntry> findEntries(std::string_view damaged, const Names& folde
 /// unless there is only one of them.
 void claimMembers(std::vector<FoundEntry>& found, std::string_view damaged, std::string_view key,
                   bool (*fits)(const Json&)) {
+    struct Claim {
+        size_t brackets = 0;  ///< between the member and the name
+        Json value;
+    };
+    /// For each found entry, the member that stands nearest its name, the first of those as near.
+    std::vector<std::optional<Claim>> nearest(found.size());
+    const auto claim = [&](size_t entry, size_t brackets, Json value) {
+        if (!nearest[entry] || brackets < nearest[entry]->brackets) nearest[entry] = Claim{brackets, std::move(value)};
+    };
+
     const Brackets brackets(damaged);
     for (const FoundMember& member : findMembers(damaged, key)) {
         auto value = parseJson(member.value);
         if (!value || !fits(*value)) continue;
-        const auto after = std::ranges::upper_bound(found, member.begin, {}, &FoundEntry::begin);
-        const size_t fromBefore = brackets.between(after == found.begin() ? 0 : std::prev(after)->end, member.begin);
-        const size_t toAfter = brackets.between(member.end, after == found.end() ? damaged.size() : after->begin);
-        const bool first = after == found.begin();
-        const bool last = after == found.end();
+        const auto after =
+            static_cast<size_t>(std::ranges::upper_bound(found, member.begin, {}, &FoundEntry::begin) - found.begin());
+        const bool first = after == 0;
+        const bool last = after == found.size();
+        const size_t fromBefore = brackets.between(first ? 0 : found[after - 1].end, member.begin);
+        const size_t toAfter = brackets.between(member.end, last ? damaged.size() : found[after].begin);
         if (!first && (fromBefore < toAfter || (fromBefore == toAfter && last))) {
-            std::prev(after)->claim(key, fromBefore, std::move(*value));
+            claim(after - 1, fromBefore, std::move(*value));
         } else if (!last && (toAfter < fromBefore || (toAfter == fromBefore && first))) {
-            after->claim(key, toAfter, std::move(*value));
+            claim(after, toAfter, std::move(*value));
         }
     }
-    for (FoundEntry& entry : found) {
-        const auto claimed = entry.claims.find(key);
-        if (claimed == entry.claims.end() || memberAt(entry.entry, key)) continue;
-        entry.entry[std::string(key)] = std::move(claimed->second.value);
+    for (size_t entry = 0; entry < found.size(); ++entry) {
+        if (!nearest[entry] || memberAt(found[entry].entry, key)) continue;
+        found[entry].entry[std::string(key)] = std::move(nearest[entry]->value);
     }
 }
 
@@ -315,7 +314,7 @@ Items rebuildCarList(const Files& files, std::string_view damaged) {
     claimMembers(found, damaged, "uploaded", [](const Json& value) { return value.is_boolean(); });
     claimMembers(found, damaged, "id", [](const Json& value) { return value.is_string() || value.is_number(); });
     for (FoundEntry& entry : found) {
-        if (!memberAt(entry.entry, "uploaded")) entry.entry["uploaded"] = entryFor(entry.name)["uploaded"];
+        if (!memberAt(entry.entry, "uploaded")) entry.entry["uploaded"] = countsAsUploaded(entry.name);
     }
 
     std::vector<std::pair<SavedTime, std::string>> others;
@@ -348,6 +347,33 @@ StoredList carList(const Files& files, std::string_view name) {
                    .rebuild = [&files](std::string_view damaged) { return rebuildCarList(files, damaged); }}};
 }
 
+Status markForRemoval(const Files& files, std::string_view name) {
+    if (!isPlainName(name)) return {};
+    return deleteList(files).change([&](Items& names) { names.emplace_back(name); });
+}
+
+// A car that stays listed keeps no mark, which would hide it from a list made anew. Where even this cannot be
+// written, the next start forgets the mark of a car that is listed.
+void unmark(const Files& files, std::string_view name) {
+    if (!isPlainName(name)) return;
+    std::ignore = deleteList(files).change([&](Items& names) {
+        const auto last = std::ranges::find_if(names | std::views::reverse,
+                                               [&](const Json& marked) { return asText(marked) == name; });
+        if (last != names.rend()) names.erase(std::next(last).base());
+    });
+}
+
+/// Takes a car off the list by the change given. The folder is marked before the list lets the car go. A kill
+/// between the two leaves it listed and marked, which the next start keeps; the other way round, it would leave a
+/// folder that no list speaks of, and a list made anew later would bring the car back.
+Retirement takeOff(const Files& files, std::string_view listName, std::string_view name,
+                   const std::function<void(Items&)>& change) {
+    Retirement done{.marked = markForRemoval(files, name)};
+    done.listed = carList(files, listName).change(change);
+    if (!done.listed && done.marked) unmark(files, name);
+    return done;
+}
+
 }  // namespace
 
 std::string ServerId::text() const {
@@ -377,25 +403,17 @@ Status SavedCars::add(const SavedEntry& entry) const {
     });
 }
 
-// The folder is marked before the list lets the car go. A kill between the two leaves it listed and marked, which
-// the next start keeps; the other way round, it would leave a folder that no list speaks of, and a list made anew
-// later would bring the car back.
 Retirement SavedCars::replace(std::string_view oldName, const SavedEntry& entry) const {
-    Retirement done;
-    if (oldName != entry.name) done.marked = markForRemoval(oldName);
-    done.listed = carList(files_, listName_).change([&](Items& items) {
+    const auto relist = [&](Items& items) {
         std::erase_if(items, [&](const Json& item) { return isNamed(oldName)(item) || isNamed(entry.name)(item); });
         items.push_back(toJson(entry));
-    });
-    if (!done.listed && oldName != entry.name && done.marked) unmark(oldName);
-    return done;
+    };
+    if (oldName == entry.name) return {.listed = carList(files_, listName_).change(relist)};
+    return takeOff(files_, listName_, oldName, relist);
 }
 
 Retirement SavedCars::retire(std::string_view name) const {
-    Retirement done{.marked = markForRemoval(name)};
-    done.listed = carList(files_, listName_).change([&](Items& items) { std::erase_if(items, isNamed(name)); });
-    if (!done.listed && done.marked) unmark(name);
-    return done;
+    return takeOff(files_, listName_, name, [&](Items& items) { std::erase_if(items, isNamed(name)); });
 }
 
 Status SavedCars::markUploaded(std::string_view name) const {
@@ -407,22 +425,6 @@ Status SavedCars::markUploaded(std::string_view name) const {
 Status SavedCars::moveToEnd(std::string_view name) const {
     return carList(files_, listName_).change([&](Items& items) {
         std::ranges::stable_partition(items, std::not_fn(isNamed(name)));
-    });
-}
-
-Status SavedCars::markForRemoval(std::string_view name) const {
-    if (!isPlainName(name)) return {};
-    return deleteList(files_).change([&](Items& names) { names.emplace_back(name); });
-}
-
-// A car that stays listed keeps no mark, which would hide it from a list made anew. Where even this cannot be
-// written, the next start forgets the mark of a car that is listed.
-void SavedCars::unmark(std::string_view name) const {
-    if (!isPlainName(name)) return;
-    std::ignore = deleteList(files_).change([&](Items& names) {
-        const auto last = std::ranges::find_if(names | std::views::reverse,
-                                               [&](const Json& marked) { return asText(marked) == name; });
-        if (last != names.rend()) names.erase(std::next(last).base());
     });
 }
 

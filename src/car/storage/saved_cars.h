@@ -79,8 +79,6 @@ public:
     Status removeRetired() const;
 
 private:
-    Status markForRemoval(std::string_view name) const;
-    void unmark(std::string_view name) const;
     /// Answers the names of the folders that would not go.
     std::vector<std::string> removeUnlisted(const std::vector<std::string>& names) const;
 

@@ -363,10 +363,11 @@ FolderLock::State FolderLock::settle(LockReply onFolder, LockReply onFileInIt, b
 }
 
 FolderLock::FolderLock(State state, int folder, int file) : state_(state) {
-    for (const auto& [descriptor, opening] :
-         {std::pair{folder, &descriptors_.folder}, std::pair{file, &descriptors_.file}}) {
-        if (descriptor >= 0) *opening = {descriptor, LockDescriptors::add(descriptor)};
-    }
+    const auto opening = [](int descriptor) {
+        return Opening{.descriptor = descriptor,
+                       .closedInChildren = descriptor >= 0 && LockDescriptors::add(descriptor)};
+    };
+    descriptors_ = {.folder = opening(folder), .file = opening(file)};
 }
 
 void FolderLock::release() {

@@ -31,36 +31,36 @@ struct Record {
     ino_t inode = 0;
     timespec changed{};
 
-    bool isSameFile(const struct stat& status) const {
-        return status.st_dev == device && status.st_ino == inode && status.st_mtim.tv_sec == changed.tv_sec &&
-               status.st_mtim.tv_nsec == changed.tv_nsec;
+    /// The same contents in the same file, unchanged since.
+    bool isSameAs(const Record& other) const {
+        return text == other.text && device == other.device && inode == other.inode &&
+               changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
     }
 };
 
-/// The first line of a small file; nothing for what cannot be read, a link or anything but a plain file.
-std::optional<std::string> readLine(const fs::path& file, struct stat* status = nullptr) {
+/// The first line of a small file, and the file it was read from; nothing for what cannot be read, a link or
+/// anything but a plain file.
+std::optional<Record> readRecord(const fs::path& file) {
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) return std::nullopt;
-    struct stat own{};
+    struct stat status{};
     std::array<char, longestRecord> bytes{};
     ssize_t length = -1;
-    if (::fstat(descriptor, &own) == 0 && S_ISREG(own.st_mode)) {
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
         do {
             length = ::read(descriptor, bytes.data(), bytes.size());
         } while (length < 0 && errno == EINTR);
     }
     ::close(descriptor);
     if (length < 0) return std::nullopt;
-    if (status) *status = own;
     const std::string_view text(bytes.data(), static_cast<size_t>(length));
-    return std::string(text.substr(0, text.find('\n')));
+    return Record{std::string(text.substr(0, text.find('\n'))), status.st_dev, status.st_ino, status.st_mtim};
 }
 
-std::optional<Record> readRecord(const fs::path& file) {
-    struct stat status{};
-    auto text = readLine(file, &status);
-    if (!text) return std::nullopt;
-    return Record{std::move(*text), status.st_dev, status.st_ino, status.st_mtim};
+std::optional<std::string> readLine(const fs::path& file) {
+    auto record = readRecord(file);
+    if (!record) return std::nullopt;
+    return std::move(record->text);
 }
 
 /// Of a process of this machine, from the system's table; nothing when it is gone.
@@ -92,6 +92,19 @@ bool isFresh(const timespec& changed) {
     return std::time(nullptr) - changed.tv_sec < OwnerFile::writingSeconds;
 }
 
+/// Opens a file made for this opening alone; fails where anything stands under the name already.
+int makeNew(const fs::path& file) {
+    return ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
+/// Whether the name still leads to the file that the descriptor has open.
+bool isStillNamed(int descriptor, const fs::path& file) {
+    struct stat own{};
+    struct stat named{};
+    return ::fstat(descriptor, &own) == 0 && ::lstat(file.c_str(), &named) == 0 && own.st_dev == named.st_dev &&
+           own.st_ino == named.st_ino;
+}
+
 /// Writes the whole line into a file just made, and answers whether it reached the disk.
 bool writeLine(int descriptor, const std::string& line) {
     for (size_t written = 0; written < line.size();) {
@@ -111,8 +124,7 @@ public:
     static constexpr int staleSeconds = 10;
 
     explicit Breaker(const fs::path& file) : path_(file.string() + ".breaking") {
-        if (const int descriptor = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-            descriptor >= 0) {
+        if (const int descriptor = makeNew(path_); descriptor >= 0) {
             ::close(descriptor);
             held_ = true;
             return;
@@ -139,9 +151,7 @@ private:
 /// Removes the file if it is still the stale one that was read. Only a start that holds the breaker removes a file,
 /// and a new one can be made only once it is gone, so it cannot change between the look and the removal.
 void removeStale(const fs::path& file, const Record& stale) {
-    struct stat status{};
-    const auto now = readLine(file, &status);
-    if (now && *now == stale.text && stale.isSameFile(status)) ::unlink(file.c_str());
+    if (const auto now = readRecord(file); now && now->isSameAs(stale)) ::unlink(file.c_str());
 }
 
 }  // namespace
@@ -193,13 +203,9 @@ std::pair<LockReply, OwnerFile> OwnerFile::take(const fs::path& folder) {
     const fs::path file = folder / name;
     const std::string line = LockOwner::self().text();
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        if (const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-            descriptor >= 0) {
+        if (const int descriptor = makeNew(file); descriptor >= 0) {
             const bool written = writeLine(descriptor, line + "\n");
-            struct stat own{};
-            struct stat named{};
-            const bool kept = ::fstat(descriptor, &own) == 0 && ::lstat(file.c_str(), &named) == 0 &&
-                              own.st_dev == named.st_dev && own.st_ino == named.st_ino;
+            const bool kept = isStillNamed(descriptor, file);
             ::close(descriptor);
             if (!written) {
                 if (kept) ::unlink(file.c_str());
