@@ -29,8 +29,13 @@ size_t lettersAcrossTheDesktop() {
     return static_cast<size_t>(std::clamp((desktop.w - boxBorders) / widestLetter, 20, 80));
 }
 
+/// A byte that goes on the character before it.
+bool isContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
+}
+
 size_t lengthOf(std::string_view text) {
-    return std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; });
+    return std::ranges::count_if(text, [](char c) { return !isContinuation(c); });
 }
 
 /// Where a word that does not fit on a line of `columns` is broken: after its last slash that fits, or at the end of
@@ -40,7 +45,7 @@ size_t breakOf(std::string_view word, size_t columns) {
     for (size_t letters = 0; end < word.size() && letters < columns; ++letters) {
         do {
             ++end;
-        } while (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xc0) == 0x80);
+        } while (end < word.size() && isContinuation(word[end]));
     }
     const size_t slash = word.substr(0, end).find_last_of('/');
     return slash != std::string_view::npos && slash > 0 && slash + 1 < end ? slash + 1 : end;
