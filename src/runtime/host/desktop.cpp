@@ -23,10 +23,11 @@ constexpr int boxBorders = 100;   ///< pixels, left and right together
 /// Where the desktop cannot be asked.
 constexpr int narrowestDesktop = 640;  ///< pixels
 
-size_t lettersAcrossTheDesktop() {
+/// The text in lines that fit a message box across the desktop.
+std::string fittedToTheDesktop(std::string_view text) {
     SDL_Rect desktop{0, 0, narrowestDesktop, 0};
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetDisplayUsableBounds(0, &desktop) != 0) desktop.w = narrowestDesktop;
-    return static_cast<size_t>(std::clamp((desktop.w - boxBorders) / widestLetter, 20, 80));
+    return wrapped(text, static_cast<size_t>(std::clamp((desktop.w - boxBorders) / widestLetter, 20, 80)));
 }
 
 /// A byte that goes on the character before it.
@@ -81,7 +82,7 @@ std::string wrapped(std::string_view text, size_t columns) {
 
 void showWithoutConsole(const std::string& title, const std::string& line) {
     if (::isatty(STDIN_FILENO) || ::isatty(STDERR_FILENO)) return;
-    const std::string message = wrapped(printable(line), lettersAcrossTheDesktop());
+    const std::string message = fittedToTheDesktop(printable(line));
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), nullptr);
 }
 
@@ -96,9 +97,8 @@ void Desktop::showAlert(Alert alert) {
 void Desktop::step(const ErrorBarrier& barrier) {
     if (answered_ == alerts_.size()) return;
     Alert& alert = alerts_[answered_++];
-    const int button = window_.isHeadless()
-                           ? 1
-                           : window_.ask(alert.title, wrapped(alert.message, lettersAcrossTheDesktop()), alert.buttons);
+    const int button =
+        window_.isHeadless() ? 1 : window_.ask(alert.title, fittedToTheDesktop(alert.message), alert.buttons);
     if (const auto onClose = std::exchange(alert.onClose, {})) barrier.run([&] { onClose(button); });
 }
 
