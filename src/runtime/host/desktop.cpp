@@ -65,12 +65,11 @@ std::string wrapped(std::string_view text, size_t columns) {
         const size_t end = std::min(text.find_first_of(" \n", start), text.size());
         std::string_view word = text.substr(start, end - start);
         if (!line.empty() && lengthOf(line) + 1 + lengthOf(word) > columns) endLine();
-        while (lengthOf(line) + lengthOf(word) > columns) {
-            if (!line.empty()) endLine();
-            const size_t cut = breakOf(word, columns);
-            line = word.substr(0, cut);
-            word.remove_prefix(cut);
-            if (!word.empty()) endLine();
+        // A word longer than a line begins one of its own, and fills lines until what is left of it fits.
+        while (lengthOf(word) > columns) {
+            line = word.substr(0, breakOf(word, columns));
+            word.remove_prefix(line.size());
+            endLine();
         }
         if (!line.empty() && !word.empty()) line += ' ';
         line += word;
