@@ -118,14 +118,24 @@ std::vector<const Shape*> skirtOf(const LevelView& view) {
     return shapes;
 }
 
-/// Around all the level's items of that name, on the screen.
-Bounds boundsOf(const LevelView& view, std::string_view name) {
+/// Around all the level's items whose names are chosen, on the screen.
+Bounds boundsWhere(const LevelView& view, const std::function<bool(std::string_view name)>& isChosen) {
     std::optional<Bounds> box;
     for (const LevelItem* item : view.level().getAllMembers()) {
         const Bounds piece = item->sprite().contentBounds();
-        if (item->name() == name) box = box ? box->united(piece) : piece;
+        if (isChosen(item->name())) box = box ? box->united(piece) : piece;
     }
     return box.value();
+}
+
+/// Around all the level's items of that name, on the screen.
+Bounds boundsOf(const LevelView& view, std::string_view name) {
+    return boundsWhere(view, [&](std::string_view itemName) { return itemName == name; });
+}
+
+/// How far right of the start mark the end mark stands, on the screen.
+double marksApart(const BuildLevel& level) {
+    return level.endPosMark().localToContent().x - level.startPosMark().localToContent().x;
 }
 
 /// A road with the ground that a shipped level has at its ends and below: far road on its earth, with scenery on it,
@@ -174,16 +184,13 @@ TEST_F(LevelTest, TheOverviewAndThePanMeasureTheRoadThatTheCarMeets) {
     const Bounds road = boundsOf(view, "kuai-flat-1600");
     const double highest = std::min(boundsOf(view, startMarkName).yMin, boundsOf(view, endMarkName).yMin);
     const Size size{road.width(), boundsOf(view, "prop-depths").yMin - highest};
-    const auto marksApart = [&] {
-        return level.endPosMark().localToContent().x - level.startPosMark().localToContent().x;
-    };
-    const double apart = marksApart();
+    const double apart = marksApart(level);
 
     view.zoomInBuilding();
     view.showOverview();
     const Screen& screen = app.screen;
     const double fit = std::min((screen.RW - 100) / size.width, (screen.RH - 100) / size.height);
-    EXPECT_NEAR(marksApart(), 0.6 * fit * apart, 0.002 * marksApart());
+    EXPECT_NEAR(marksApart(level), 0.6 * fit * apart, 0.002 * marksApart(level));
 
     // Zoomed out, the level stops with its road's ends still on the screen, and above its plain earth.
     view.zoomOutBuilding();
@@ -220,20 +227,13 @@ TEST_P(ShippedLevel, TheOverviewFitsItsRoadToTheScreen) {
         LevelView& view =
             stage.add<LevelView>(app, *loadWithFile(engine.files, FilePath(levelFolder) / (name + ".xml")));
         const BuildLevel& level = view.level();
-        std::optional<Bounds> road;
-        for (const LevelItem* item : level.getAllMembers()) {
-            const Bounds box = item->sprite().contentBounds();
-            if (isRoadBlock(item->name())) road = road ? road->united(box) : box;
-        }
-        const auto marksApart = [&] {
-            return level.endPosMark().localToContent().x - level.startPosMark().localToContent().x;
-        };
-        const double apart = marksApart();
+        const Bounds road = boundsWhere(view, isRoadBlock);
+        const double apart = marksApart(level);
 
         view.zoomInBuilding();
         view.showOverview();
-        const double expected = 0.6 * (screen.RW - 100) / road.value().width() * apart;
-        EXPECT_NEAR(marksApart(), expected, 0.002 * expected);
+        const double expected = 0.6 * (screen.RW - 100) / road.width() * apart;
+        EXPECT_NEAR(marksApart(level), expected, 0.002 * expected);
         view.removeSelf();
     }
 }

@@ -101,20 +101,25 @@ void writePpm(const Rows& rows, const std::string& path) {
     std::fclose(file);
 }
 
-/// Keeps the frame if it is among the first.
-bool keep(const Rows& frame) {
-    static const char* const folder = std::getenv("TUMBLEWHEELS_FRAMES");
-    static const int most = [] {
+/// The first frames shown, kept in a folder: none without one.
+class FirstFrames {
+public:
+    /// Whether the next frame shown is to be kept.
+    bool wanted() const { return folder_ && kept_ < most_; }
+    void keep(const Rows& frame) {
+        std::array<char, 24> name{};
+        std::snprintf(name.data(), name.size(), "/%03d.ppm", ++kept_);
+        writePpm(frame, folder_ + std::string(name.data()));
+    }
+
+private:
+    const char* folder_ = std::getenv("TUMBLEWHEELS_FRAMES");
+    int most_ = [] {
         const char* count = std::getenv("TUMBLEWHEELS_FRAMES_MOST");
         return count ? std::atoi(count) : 60;
     }();
-    static int kept = 0;
-    if (!folder || kept >= most) return false;
-    std::array<char, 24> name{};
-    std::snprintf(name.data(), name.size(), "/%03d.ppm", ++kept);
-    writePpm(frame, folder + std::string(name.data()));
-    return true;
-}
+    int kept_ = 0;
+};
 
 }  // namespace
 
@@ -126,11 +131,11 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
         return path ? std::fopen(path, "a") : nullptr;
     }();
     static bool hasShownAPicture = false;
-    static bool isKeeping = std::getenv("TUMBLEWHEELS_FRAMES") != nullptr;
-    if (isKeeping) {
+    static FirstFrames firstFrames;
+    if (firstFrames.wanted()) {
         const Rows frame = readBack(window, true);
         hasShownAPicture = hasShownAPicture || showsAPicture(frame);
-        isKeeping = keep(frame);
+        firstFrames.keep(frame);
     } else if (log && !hasShownAPicture) {
         hasShownAPicture = showsAPicture(readBack(window, false));
     }

@@ -22,13 +22,11 @@ struct Piece {
 };
 
 std::vector<Piece> piecesOf(const BuildLevel& level, GroundPiece piece) {
-    const Transform toLevel = level.worldTransform().inverse().value_or(Transform{});
     std::vector<Piece> pieces;
     for (const LevelItem* item : level.getAllMembers()) {
         const ImageRect& picture = item->sprite();
         if (groundPieceOf(item->name()) != piece || !picture.texture()) continue;
-        if (const auto box = picture.boundsUnder(toLevel * picture.worldTransform()))
-            pieces.push_back({&picture, *box});
+        if (const auto box = level.boundsOf(picture)) pieces.push_back({&picture, *box});
     }
     return pieces;
 }

@@ -49,20 +49,14 @@ void placeProp(const LevelItem& item, const ItemRecord& record) {
     if (isSunk(record.name)) object.translate({0, sinkDepth * record.flip.y});
 }
 
-/// Of an item, in the level's own coordinates.
-std::optional<Bounds> boundsIn(const Group& level, const LevelItem& item) {
-    const Transform toLevel = level.worldTransform().inverse().value_or(Transform{});
-    return item.object().boundsUnder(toLevel * item.object().worldTransform());
-}
-
 /// Where the level that a car meets lies among its ground pieces, which are only there to be seen: between the far road
 /// at its two ends, and above the plain depths under all of it. Unbounded where a level has no such piece.
-Bounds frameOf(const Group& level, const std::vector<LevelItem*>& items, double middle) {
+Bounds frameOf(const BuildLevel& level, const std::vector<LevelItem*>& items, double middle) {
     constexpr double endless = std::numeric_limits<double>::infinity();
     Bounds frame{-endless, -endless, endless, endless};
     for (const LevelItem* item : items) {
         const auto piece = groundPieceOf(item->name());
-        const auto box = boundsIn(level, *item);
+        const auto box = level.boundsOf(item->object());
         if (!box) continue;
         if (piece == GroundPiece::Depths) frame.yMax = std::min(frame.yMax, box->yMin);
         if (piece != GroundPiece::FarRoad) continue;
@@ -77,12 +71,12 @@ Bounds frameOf(const Group& level, const std::vector<LevelItem*>& items, double 
 
 /// Around all that stands on the road and above it, from the road's first stretch to its last, down to where the plain
 /// earth begins: the level that a car meets. Beyond it the ground is the same wherever one looks.
-Bounds extentOf(const Group& level, const std::vector<LevelItem*>& items, double middle) {
+Bounds extentOf(const BuildLevel& level, const std::vector<LevelItem*>& items, double middle) {
     const Bounds frame = frameOf(level, items, middle);
     std::optional<Bounds> extent;
     for (const LevelItem* item : items) {
         if (groundPieceOf(item->name())) continue;
-        const auto box = boundsIn(level, *item);
+        const auto box = level.boundsOf(item->object());
         if (!box || !box->overlaps(frame)) continue;
         const Bounds inside{std::max(box->xMin, frame.xMin), std::max(box->yMin, frame.yMin),
                             std::min(box->xMax, frame.xMax), std::min(box->yMax, frame.yMax)};
@@ -129,6 +123,11 @@ LevelItem& BuildLevel::createItem(App& app, Group& layer, const ItemRecord& reco
     if (record.name == startMarkName) startPosMark_ = object;
     if (record.name == endMarkName) endPosMark_ = object;
     return item;
+}
+
+std::optional<Bounds> BuildLevel::boundsOf(const DisplayObject& object) const {
+    const Transform toLevel = worldTransform().inverse().value_or(Transform{});
+    return object.boundsUnder(toLevel * object.worldTransform());
 }
 
 std::vector<LevelItem*> BuildLevel::getAllMembers() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "driving/level/level_document.h"
@@ -32,6 +33,8 @@ public:
     /// Around the part of the level that a car meets, as the document has it, the movable items included: the
     /// overview, the pan and the fail line are measured from it. The ground at the ends and below lies outside.
     const Bounds& extent() const { return extent_; }
+    /// Around one of its objects, in its own coordinates.
+    std::optional<Bounds> boundsOf(const DisplayObject& object) const;
 
 private:
     LevelItem& createItem(App& app, Group& layer, const ItemRecord& record);

@@ -56,9 +56,10 @@ void KitBubble::pointAt(double offset) {
     const double width = size_.width;
     // The straight part of the edge reaches as far past the pointer on each side, and the pointer's foot stays under
     // the bubble.
-    const double slid =
-        std::clamp(offset, -(columns[pointerLeft] - columns[1]) * width, (columns[pointerLeft] - columns[1]) * width);
-    const double leant = std::clamp(offset, -columns[pointerLeft] * width, columns[pointerLeft] * width);
+    const double slideRoom = (columns[pointerLeft] - columns[1]) * width;
+    const double leanRoom = columns[pointerLeft] * width;
+    const double slid = std::clamp(offset, -slideRoom, slideRoom);
+    const double leant = std::clamp(offset, -leanRoom, leanRoom);
     const auto shift = [&](size_t vertex, size_t column, double by) {
         const Vec2 rest = mesh_.vertices()[vertex];
         mesh_.setVertex(vertex, {(columns[column] - 0.5) * width + by, rest.y});

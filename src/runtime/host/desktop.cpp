@@ -23,14 +23,20 @@ constexpr int boxBorders = 100;   ///< pixels, left and right together
 /// Where the desktop cannot be asked.
 constexpr int narrowestDesktop = 640;  ///< pixels
 
-size_t lettersAcrossTheDesktop() {
+/// The text in lines that fit a message box across the desktop.
+std::string fittedToTheDesktop(std::string_view text) {
     SDL_Rect desktop{0, 0, narrowestDesktop, 0};
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetDisplayUsableBounds(0, &desktop) != 0) desktop.w = narrowestDesktop;
-    return static_cast<size_t>(std::clamp((desktop.w - boxBorders) / widestLetter, 20, 80));
+    return wrapped(text, static_cast<size_t>(std::clamp((desktop.w - boxBorders) / widestLetter, 20, 80)));
+}
+
+/// A byte that goes on the character before it.
+bool isContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
 }
 
 size_t lengthOf(std::string_view text) {
-    return std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; });
+    return std::ranges::count_if(text, [](char c) { return !isContinuation(c); });
 }
 
 /// Where a word that does not fit on a line of `columns` is broken: after its last slash that fits, or at the end of
@@ -40,7 +46,7 @@ size_t breakOf(std::string_view word, size_t columns) {
     for (size_t letters = 0; end < word.size() && letters < columns; ++letters) {
         do {
             ++end;
-        } while (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xc0) == 0x80);
+        } while (end < word.size() && isContinuation(word[end]));
     }
     const size_t slash = word.substr(0, end).find_last_of('/');
     return slash != std::string_view::npos && slash > 0 && slash + 1 < end ? slash + 1 : end;
@@ -59,12 +65,11 @@ std::string wrapped(std::string_view text, size_t columns) {
         const size_t end = std::min(text.find_first_of(" \n", start), text.size());
         std::string_view word = text.substr(start, end - start);
         if (!line.empty() && lengthOf(line) + 1 + lengthOf(word) > columns) endLine();
-        while (lengthOf(line) + lengthOf(word) > columns) {
-            if (!line.empty()) endLine();
-            const size_t cut = breakOf(word, columns);
-            line = word.substr(0, cut);
-            word.remove_prefix(cut);
-            if (!word.empty()) endLine();
+        // A word longer than a line begins one of its own, and fills lines until what is left of it fits.
+        while (lengthOf(word) > columns) {
+            line = word.substr(0, breakOf(word, columns));
+            word.remove_prefix(line.size());
+            endLine();
         }
         if (!line.empty() && !word.empty()) line += ' ';
         line += word;
@@ -76,7 +81,7 @@ std::string wrapped(std::string_view text, size_t columns) {
 
 void showWithoutConsole(const std::string& title, const std::string& line) {
     if (::isatty(STDIN_FILENO) || ::isatty(STDERR_FILENO)) return;
-    const std::string message = wrapped(printable(line), lettersAcrossTheDesktop());
+    const std::string message = fittedToTheDesktop(printable(line));
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), nullptr);
 }
 
@@ -91,9 +96,8 @@ void Desktop::showAlert(Alert alert) {
 void Desktop::step(const ErrorBarrier& barrier) {
     if (answered_ == alerts_.size()) return;
     Alert& alert = alerts_[answered_++];
-    const int button = window_.isHeadless()
-                           ? 1
-                           : window_.ask(alert.title, wrapped(alert.message, lettersAcrossTheDesktop()), alert.buttons);
+    const int button =
+        window_.isHeadless() ? 1 : window_.ask(alert.title, fittedToTheDesktop(alert.message), alert.buttons);
     if (const auto onClose = std::exchange(alert.onClose, {})) barrier.run([&] { onClose(button); });
 }
 
