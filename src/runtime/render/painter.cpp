@@ -116,9 +116,12 @@ void Painter::fill(const Figure& figure, const Placement& placement, const Paint
     const bool isClear = paint.color.a <= 0 && paint.blendMode == BlendMode::normal();
     if (isClear || figure.triangles().empty() || !(placement.zoom() > 0)) return;
 
-    if (paint.texture) notePictureOverCover(figure, placement);
-    const GpuImage* image = paint.texture ? prepare(*paint.texture, figure, placement, paint) : nullptr;
-    if (paint.texture && !image) return;
+    const GpuImage* image = nullptr;
+    if (paint.texture) {
+        notePictureOverCover(figure, placement);
+        image = prepare(*paint.texture, figure, placement, paint);
+        if (!image) return;
+    }
     if (paint.effect && fillWithEffect(figure, placement, paint, image)) return;
     fillPlain(figure, placement, paint, image);
 }
