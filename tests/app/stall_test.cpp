@@ -127,27 +127,33 @@ protected:
         }
     }
 
+    struct Run {
+        Outcome outcome;
+        bool righted = false;  ///< whether the car needed a tap on the way
+    };
+
     /// Plays the script up to the moment when the finger goes down, and holds it. A car that lies on its side or roof
     /// when the time is up is tapped, as a child rights it, and given the time again from a new press.
-    Outcome drive(int level, const std::string& car, const std::string& script) {
+    Run drive(int level, const std::string& car, const std::string& script) {
         chooseAny(level, car);
         if (const auto played = play(script); !played) {
             ADD_FAILURE() << played.message();
-            return Outcome::failed;
+            return {Outcome::failed};
         }
-        Outcome outcome = watch();
-        EXPECT_TRUE(play("up 1"));
-        righted = outcome == Outcome::runsOn && liesTipped();
-        if (!righted) return outcome;
+        const Outcome outcome = watchAndLift();
+        if (outcome != Outcome::runsOn || !liesTipped()) return {outcome};
         const Vec2 tapped = carOnTheScreen();
         EXPECT_TRUE(
             play(fmt::format("tap {},{}\nwait 1000\ndown 1 1900,2000", std::lround(tapped.x), std::lround(tapped.y))));
-        outcome = watch();
+        return {watchAndLift(), true};
+    }
+
+    /// Watches while the finger is held, and then lifts it.
+    Outcome watchAndLift() {
+        const Outcome outcome = watch();
         EXPECT_TRUE(play("up 1"));
         return outcome;
     }
-
-    bool righted = false;  ///< whether the last run needed a tap on the car
 
     /// While the finger is held.
     Outcome watch() {
@@ -236,14 +242,14 @@ TEST_P(StallInLevel, NoDropLeavesTheCarStanding) {
         for (const Drop& drop : drops) variants.emplace_back(prop, drop);
     }
     std::vector<std::string> endless, wonWithout;
-    for (const char* course : cars) {
+    for (const char* car : cars) {
         for (const auto& [prop, drop] : variants) {
-            const Outcome outcome = drive(GetParam(), course, Variant::of(script, prop, drop));
+            const Outcome outcome = drive(GetParam(), car, Variant::of(script, prop, drop)).outcome;
             // A road laid so that a misplaced block is driven onto must not let the car jump what it spans.
             if (outcome == Outcome::finished && !drop.shift)
-                wonWithout.push_back(fmt::format("course {}, prop {}", course, prop + 1));
+                wonWithout.push_back(fmt::format("car {}, prop {}", car, prop + 1));
             if (outcome != Outcome::runsOn) continue;
-            endless.push_back(fmt::format("car {}, prop {} {}, at {},{} turned {}°", course, prop + 1, drop.name(),
+            endless.push_back(fmt::format("car {}, prop {} {}, at {},{} turned {}°", car, prop + 1, drop.name(),
                                           std::lround(carPosition().x), std::lround(carPosition().y), tilt()));
         }
     }
@@ -263,21 +269,21 @@ class EveryCourseCar : public Stall, public testing::WithParamInterface<int> {};
 
 /// Each ready-made car through the level, with the props where its script drops them.
 TEST_P(EveryCourseCar, WinsWithTheScriptsDrops) {
-    std::vector<std::string> courses;
-    for (const auto& entry : std::filesystem::directory_iterator(Levels::courses())) {
-        courses.push_back(entry.path().filename());
+    std::vector<std::string> courseCars;
+    for (const auto& entry : std::filesystem::directory_iterator(courses())) {
+        courseCars.push_back(entry.path().filename());
     }
-    std::ranges::sort(courses, {}, [](const std::string& name) { return std::stoi(name); });
-    ASSERT_EQ(courses.size(), 56U);
+    std::ranges::sort(courseCars, {}, [](const std::string& name) { return std::stoi(name); });
+    ASSERT_EQ(courseCars.size(), 56U);
     const std::string script = Variant::asWritten(scriptOf(GetParam()));
     std::vector<std::string> lost, endless;
-    for (size_t at = 0; at < courses.size(); at += sanitized ? 8 : 1) {
-        const std::string& course = courses[at];
-        const Outcome outcome = drive(GetParam(), course, script);
+    for (size_t at = 0; at < courseCars.size(); at += sanitized ? 8 : 1) {
+        const std::string& course = courseCars[at];
+        const Run run = drive(GetParam(), course, script);
         const bool isExcused =
             std::ranges::find(excused, std::pair<int, std::string_view>{GetParam(), course}) != excused.end();
-        if (outcome == Outcome::runsOn) endless.push_back(course);
-        if ((outcome == Outcome::failed || righted) && !isExcused) lost.push_back(course);
+        if (run.outcome == Outcome::runsOn) endless.push_back(course);
+        if ((run.outcome == Outcome::failed || run.righted) && !isExcused) lost.push_back(course);
     }
     EXPECT_THAT(lost, testing::IsEmpty()) << "these courses lose, or were righted by a tap";
     EXPECT_THAT(endless, testing::IsEmpty()) << "these courses neither win nor lose";
@@ -291,7 +297,7 @@ TEST_F(Stall, ASecondBridgeDroppedShortInLevelFiveEndsInAFail) {
     for (const char* course : {fireEngine, small, longCar}) {
         for (const double shift : {-180, -240}) {
             SCOPED_TRACE(fmt::format("course {}, the second bridge {} units off", course, shift));
-            EXPECT_EQ(drive(5, course, Variant::of(script, 1, {Vec2{shift, 0}})), Outcome::failed);
+            EXPECT_EQ(drive(5, course, Variant::of(script, 1, {Vec2{shift, 0}})).outcome, Outcome::failed);
         }
     }
 }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "runtime/io/archive.h"
 #include "sharing/sharing_test.h"
 #include "support/scratch_files.h"
@@ -39,6 +41,18 @@ protected:
         EXPECT_THAT(folders(), IsEmpty());
     }
 
+    /// Downloads two cars, lets `meddle` at the list, given the first one's name, and downloads the first again.
+    void expectARepeatOnlyMovesTheFirstToTheEnd(const std::function<void(const std::string& name)>& meddle = {}) {
+        download(1);
+        download(2);
+        const auto before = listed();
+        if (meddle) meddle(before.at(0).name);
+
+        EXPECT_EQ(download(1), "done");
+        EXPECT_THAT(listed(), ElementsAre(before.at(1), before.at(0)));
+        EXPECT_EQ(folders().size(), 2u);
+    }
+
     FolderContents whole = test::sampleCar();
 };
 
@@ -57,26 +71,16 @@ TEST_F(Download, KeepsWhateverFilesTheCarHas) {
 }
 
 TEST_F(Download, ARepeatedOneOnlyMovesTheCarToTheEnd) {
-    download(1);
-    download(2);
-    const auto before = listed();
-    EXPECT_EQ(download(1), "done");
-    EXPECT_THAT(listed(), ElementsAre(before.at(1), before.at(0)));
-    EXPECT_EQ(folders().size(), 2u);
+    expectARepeatOnlyMovesTheFirstToTheEnd();
 }
 
 // The list, made anew after one damaged byte in the name of an entry, still knows which shared car it is.
 TEST_F(Download, ARepeatedOneAfterTheListIsDamagedOnlyMovesTheCarToTheEnd) {
-    download(1);
-    download(2);
-    const auto before = listed();
-    std::string list = engine.files.read(test::document("saved.data")).value();
-    list[list.find(before[0].name) + 3] ^= 1;
-    engine.files.replace(test::document("saved.data"), list).value();
-
-    EXPECT_EQ(download(1), "done");
-    EXPECT_THAT(listed(), ElementsAre(before.at(1), before.at(0)));
-    EXPECT_EQ(folders().size(), 2u);
+    expectARepeatOnlyMovesTheFirstToTheEnd([&](const std::string& name) {
+        std::string list = engine.files.read(test::document("saved.data")).value();
+        list[list.find(name) + 3] ^= 1;
+        engine.files.replace(test::document("saved.data"), list).value();
+    });
 }
 
 TEST_F(Download, AHostileServerLeavesNoTrace) {

@@ -197,14 +197,15 @@ void Graphics::update() {
     // The allocator keeps what is freed, for the sake of drawing (see the window). A few seconds after a change of
     // scene, when the old scene's pictures go, is the time to give back what the old scene held; and so is any sweep
     // after pictures came or went, as unpacking and reducing them and copying them to the GPU leave megabytes free
-    // between blocks still in use, which the allocator would otherwise keep. The graphics driver lets go of a picture's
-    // memory only once the frames that drew it are done, and of a picture's first copy on the GPU once it is drawn with
-    // its mipmaps, so the sweep after one at which pictures came or went gives back what they left.
+    // between blocks still in use, which the allocator would otherwise keep.
     const bool hasDropped = textures_.age(stepsBetweenSweeps * stepTime, unusedTextureLife) > 0;
-    const bool haveChanged = hasDropped || textureMemory() != picturesAtSweep_;
-    if (haveChanged || hadChanged_) malloc_trim(0);
+    const bool picturesChanged = hasDropped || textureMemory() != picturesAtSweep_;
+    // The graphics driver lets go of a picture's memory only once the frames that drew it are done, and of a picture's
+    // first copy on the GPU once it is drawn with its mipmaps: the sweep after one at which pictures came or went gives
+    // back what they left.
+    if (picturesChanged || picturesChangedAtSweep_) malloc_trim(0);
     picturesAtSweep_ = textureMemory();
-    hadChanged_ = haveChanged;
+    picturesChangedAtSweep_ = picturesChanged;
 }
 
 Result<std::vector<Vec2>> Graphics::outlineOf(const FilePath& file, double coarseness) {

@@ -140,8 +140,8 @@ private:
     std::shared_ptr<ShaderCacheWriters> cacheWriters_;
     std::unique_ptr<RehearsalAside> aside_;  ///< while its threads rehearse
     size_t rehearsedAside_ = 0;
-    size_t picturesAtSweep_ = 0;  ///< the texture memory at the last sweep of unused textures
-    bool hadChanged_ = false;     ///< whether pictures came or went at the last sweep
+    size_t picturesAtSweep_ = 0;           ///< the texture memory at the last sweep of unused textures
+    bool picturesChangedAtSweep_ = false;  ///< whether pictures came or went at the last sweep
     TextureCache textures_;
     std::map<std::string, std::shared_ptr<const Font>> fonts_;
     std::map<std::tuple<std::string, double>, std::vector<Vec2>> outlines_;

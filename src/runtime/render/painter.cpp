@@ -91,10 +91,17 @@ void Painter::setClip(const Bounds& clip) {
                         PixelSize::nearest(stored.size())};
 }
 
-std::optional<Bounds> Painter::sharedPixels(const Bounds& box, const Bounds& clip) {
-    const Bounds shared{roundHalfUp(std::max(box.xMin, clip.xMin)), roundHalfUp(std::max(box.yMin, clip.yMin)),
-                        roundHalfUp(std::min(box.xMax, clip.xMax)), roundHalfUp(std::min(box.yMax, clip.yMax))};
-    return shared.width() > 0 && shared.height() > 0 ? std::optional(shared) : std::nullopt;
+Bounds Painter::withinClip(const Bounds& box) const {
+    const Bounds& clip = surface_.clip;
+    return {std::max(box.xMin, clip.xMin), std::max(box.yMin, clip.yMin), std::min(box.xMax, clip.xMax),
+            std::min(box.yMax, clip.yMax)};
+}
+
+std::optional<Bounds> Painter::shownPixels(const Bounds& box) const {
+    const Bounds within = withinClip(box);
+    const Bounds shown{roundHalfUp(within.xMin), roundHalfUp(within.yMin), roundHalfUp(within.xMax),
+                       roundHalfUp(within.yMax)};
+    return shown.width() > 0 && shown.height() > 0 ? std::optional(shown) : std::nullopt;
 }
 
 void Painter::draw(const DisplayObject& object, const Placement& parent) {
@@ -109,9 +116,12 @@ void Painter::fill(const Figure& figure, const Placement& placement, const Paint
     const bool isClear = paint.color.a <= 0 && paint.blendMode == BlendMode::normal();
     if (isClear || figure.triangles().empty() || !(placement.zoom() > 0)) return;
 
-    if (paint.texture) notePictureOverCover(figure, placement);
-    const GpuImage* image = paint.texture ? prepare(*paint.texture, figure, placement, paint) : nullptr;
-    if (paint.texture && !image) return;
+    const GpuImage* image = nullptr;
+    if (paint.texture) {
+        notePictureOverCover(figure, placement);
+        image = prepare(*paint.texture, figure, placement, paint);
+        if (!image) return;
+    }
     if (paint.effect && fillWithEffect(figure, placement, paint, image)) return;
     fillPlain(figure, placement, paint, image);
 }
@@ -144,7 +154,7 @@ void Painter::clip(const Bounds& box, const Transform& toPixels, const Callback&
     if (!isNil(toPixels.b, toPixels.c) && !isNil(toPixels.a, toPixels.d)) {
         return drawThrough(box, toPixels, nullptr, drawContent);
     }
-    const auto inner = sharedPixels(toPixels.apply(box), surface_.clip);
+    const auto inner = shownPixels(toPixels.apply(box));
     if (!inner) return;
     const Bounds outer = surface_.clip;
     setClip(*inner);

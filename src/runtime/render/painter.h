@@ -96,8 +96,10 @@ private:
     static Surface surfaceOf(GpuImage* image, PixelSize size, Vec2 corner = {});
     void moveTo(const Surface& surface);
     void setClip(const Bounds& clip);
-    /// The whole pixels that both boxes cover; absent when there are none.
-    static std::optional<Bounds> sharedPixels(const Bounds& box, const Bounds& clip);
+    /// What of the box lies within the clip, empty or turned inside out where nothing does.
+    Bounds withinClip(const Bounds& box) const;
+    /// The whole pixels of the box within the clip; absent when there are none.
+    std::optional<Bounds> shownPixels(const Bounds& box) const;
     void fillPlain(const Figure& figure, const Placement& placement, const Paint& paint, const GpuImage* image);
     void emit(Gpu::State state, const Paint& paint, bool withRim);
 

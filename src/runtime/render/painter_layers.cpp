@@ -56,7 +56,7 @@ std::unique_ptr<GpuImage> Painter::runFirstPass(const Program& program, Gpu::Sta
 
 void Painter::drawThrough(const Bounds& box, const Transform& toPixels, Texture* mask, const Callback& drawContent) {
     constexpr double rimReach = 2;
-    const auto area = sharedPixels(toPixels.apply(box).grown(rimReach), surface_.clip);
+    const auto area = shownPixels(toPixels.apply(box).grown(rimReach));
     if (!area) return;
 
     auto layer = takeLayer(PixelSize::nearest(area->size()));

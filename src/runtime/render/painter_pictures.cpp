@@ -35,7 +35,7 @@ std::vector<Texture*> Painter::missingPictures() const {
 
 void Painter::notePictureOverCover(const Figure& figure, const Placement& placement) {
     if (surface_.image || !pictureAreaOverCover_) return;
-    const auto box = sharedPixels(placement.toPixels.apply(figure.bounds()), surface_.clip);
+    const auto box = shownPixels(placement.toPixels.apply(figure.bounds()));
     if (box) *pictureAreaOverCover_ += box->width() * box->height();
 }
 
@@ -90,7 +90,7 @@ bool Painter::isVisible(const Paint& paint, const Placement& placement) {
 
 void Painter::leaveOut(Texture& texture, const Figure& figure, const Placement& placement, const Paint& paint) {
     if (!isVisible(paint, placement)) return;
-    const auto box = sharedPixels(placement.toPixels.apply(figure.bounds()), surface_.clip);
+    const auto box = shownPixels(placement.toPixels.apply(figure.bounds()));
     if (box) leftOut_.push_back({&texture, *box, opaqueBoxes_.size()});
 }
 
@@ -98,10 +98,7 @@ void Painter::noteCover(const Figure& figure, const Placement& placement) {
     const Transform& toPixels = placement.toPixels;
     const bool isUpright = (toPixels.b == 0 && toPixels.c == 0) || (toPixels.a == 0 && toPixels.d == 0);
     if (surface_.image || !figure.isBox() || !isUpright) return;
-    const Bounds box = toPixels.apply(figure.bounds());
-    const Bounds& clip = surface_.clip;
-    const Bounds covered{std::max(box.xMin, clip.xMin), std::max(box.yMin, clip.yMin), std::min(box.xMax, clip.xMax),
-                         std::min(box.yMax, clip.yMax)};
+    const Bounds covered = withinClip(toPixels.apply(figure.bounds()));
     if (covered.width() <= 0 || covered.height() <= 0) return;
     opaqueBoxes_.push_back(covered);
     if (hides(covered, surface_.size.toBounds())) pictureAreaOverCover_ = 0;
