@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <span>
 
@@ -195,7 +196,7 @@ void Gpu::flush() {
     for (const uint32_t corner : corners_) unfolded_.push_back(vertices_[corner]);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(unfolded_))), unfolded_.data(), GL_STREAM_DRAW);
+    upload(std::as_bytes(std::span(unfolded_)));
 
     // Most pictures are drawn as they are, and the multiplication is a good part of a pixel's cost in software.
     const auto isWhite = [](const Vertex& vertex) { return vertex.color == Pixel{255, 255, 255, 255}; };
@@ -227,6 +228,21 @@ void Gpu::flush() {
     glDisable(GL_SCISSOR_TEST);
     drawCalls_ += std::ssize(batches_);
     discard();
+}
+
+void Gpu::upload(std::span<const std::byte> vertices) {
+    // Into storage of its own, which no drawing can use yet, and so with no wait: Mesa's software renderer looks
+    // through the drawings of every context of the display before it hands out memory with one (see
+    // `sideContextsLikeCurrent`), which a context drawing on another thread may be freeing as it looks.
+    const auto bytes = std::ssize(vertices);
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    constexpr GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT | GL_MAP_UNSYNCHRONIZED_BIT;
+    if (void* storage = glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes, access)) {
+        std::memcpy(storage, vertices.data(), vertices.size());
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    } else {
+        glBufferData(GL_ARRAY_BUFFER, bytes, vertices.data(), GL_STREAM_DRAW);
+    }
 }
 
 void Gpu::discard() {

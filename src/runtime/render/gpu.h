@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <set>
 #include <span>
@@ -138,6 +139,8 @@ private:
     };
 
     void apply(const State& state, const State* before) const;
+    /// Into the vertex buffer, which is bound.
+    static void upload(std::span<const std::byte> vertices);
 
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> corners_;

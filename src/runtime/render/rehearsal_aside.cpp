@@ -26,6 +26,7 @@ RehearsalAside::RehearsalAside(const SideContextMaker& make, int threads, size_t
                 serve(stop, *shared, std::move(context));
             });
         } catch (const std::system_error&) {  // no more threads: those that run do the work
+            markSetUp(*shared_, threads - i);
             for (int left = i; left < threads; ++left) endWork(*shared_);
             break;
         }
@@ -68,21 +69,48 @@ size_t RehearsalAside::metAside() const {
 
 void RehearsalAside::serve(const std::stop_token& stop, Shared& shared, std::unique_ptr<SideContext> context) {
     try {
-        if (context && context->makeCurrent()) {
-            Painter painter(shared.clock, shared.pixelsPerUnit);
+        if (const std::unique_ptr<Painter> painter = setUp(shared, context.get());
+            painter && waitForTheOthers(stop, shared)) {
+            // Drawing hands the driver nothing but vertices, which it takes with no look at the others' drawings.
             const size_t states = shared.metAs.size();
-            if (painter.rehearsalCount() == states) {
-                for (size_t state = shared.next++; state < states && !stop.stop_requested(); state = shared.next++) {
-                    painter.rehearseAfresh(state, context->size());
-                    shared.metAs[state].store(shared.metCount.fetch_add(1, std::memory_order_acq_rel) + 1,
-                                              std::memory_order_release);
-                }
+            for (size_t state = shared.next++; state < states && !stop.stop_requested(); state = shared.next++) {
+                painter->rehearseAfresh(state, context->size());
+                shared.metAs[state].store(shared.metCount.fetch_add(1, std::memory_order_acq_rel) + 1,
+                                          std::memory_order_release);
             }
         }
     } catch (...) {  // NOLINT(bugprone-empty-catch): the game's thread meets what is left itself
     }
     context.reset();  // on the thread that used it
     endWork(shared);
+}
+
+std::unique_ptr<Painter> RehearsalAside::setUp(Shared& shared, SideContext* context) {
+    std::unique_ptr<Painter> painter;
+    try {
+        const std::scoped_lock held(shared.settingUp);
+        if (context && context->makeCurrent()) {
+            painter = std::make_unique<Painter>(shared.clock, shared.pixelsPerUnit);
+            if (painter->rehearsalCount() != shared.metAs.size()) painter.reset();
+        }
+    } catch (...) {
+        painter.reset();
+    }
+    markSetUp(shared);  // however it went, or the others wait for ever
+    return painter;
+}
+
+bool RehearsalAside::waitForTheOthers(const std::stop_token& stop, Shared& shared) {
+    std::unique_lock held(shared.settingUp);
+    return shared.allSetUp.wait(held, stop, [&] { return shared.unready <= 0; });
+}
+
+void RehearsalAside::markSetUp(Shared& shared, int threads) {
+    {
+        const std::scoped_lock held(shared.settingUp);
+        shared.unready -= threads;
+    }
+    shared.allSetUp.notify_all();
 }
 
 void RehearsalAside::endWork(Shared& shared) {

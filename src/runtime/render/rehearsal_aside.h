@@ -16,6 +16,8 @@
 
 namespace tw::inline runtime {
 
+class Painter;
+
 /// Meets the drawing states of `Painter::rehearse` on contexts and threads of their own, ahead of the game's thread.
 /// Mesa compiles the code of each state afresh for every context, in tens of milliseconds, but keeps it on disk; a
 /// context that meets the same state later reads it back in well under one. So the game's thread, which must meet
@@ -57,7 +59,7 @@ private:
     /// What the threads use, which lives as long as the last of them, should one be left behind.
     struct Shared {
         Shared(size_t states, const Clock& clock, double pixelsPerUnit, int threads)
-            : clock(clock), pixelsPerUnit(pixelsPerUnit), metAs(states), working(threads) {}
+            : clock(clock), pixelsPerUnit(pixelsPerUnit), metAs(states), working(threads), unready(threads) {}
 
         /// The game's, as it was at the start: the threads never read the game's own while it moves on.
         const Clock clock;
@@ -69,9 +71,21 @@ private:
         std::atomic<int> working;
         std::mutex ending;
         std::condition_variable ended;
+
+        /// Held by a thread while it makes its context and hands the driver its pictures, which has the driver look
+        /// through the drawings of the others (see `sideContextsLikeCurrent`): so they set up one at a time, and
+        /// none draws until all have.
+        std::mutex settingUp;
+        int unready;  ///< of the threads, those not yet set up or given up; under `settingUp`
+        std::condition_variable_any allSetUp;
     };
 
     static void serve(const std::stop_token& stop, Shared& shared, std::unique_ptr<SideContext> context);
+    /// A painter on the thread's context, with the pictures of the rehearsal. Null where the thread cannot draw.
+    static std::unique_ptr<Painter> setUp(Shared& shared, SideContext* context);
+    /// Whether every thread is set up, false once the thread is asked to stop first.
+    static bool waitForTheOthers(const std::stop_token& stop, Shared& shared);
+    static void markSetUp(Shared& shared, int threads = 1);
     static void endWork(Shared& shared);
 
     std::shared_ptr<Shared> shared_;

@@ -1,6 +1,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <thread>
+
+#include <EGL/egl.h>
 
 #include "render_test.h"
 #include "runtime/base/threads_left_behind.h"
@@ -75,6 +78,21 @@ TEST_P(Rehearsal, LeavesNoTraceAndEnds) {
     EXPECT_EQ(shot(), plain);
     EXPECT_FALSE(stage.needsRedraw());
     EXPECT_EQ(graphics.rehearsedAside(), canDrawAside ? states : 0);
+}
+
+// The driver looks through the drawings of every context of a display, under no lock of theirs, whenever one of them
+// hands out memory: a context aside is never of the window's display, and its own display, a whole renderer with
+// threads of its own, is given back once the last context aside has gone.
+TEST_F(Targets, ContextsAsideDrawOnADisplayOfTheirOwn) {
+    const SideContextMaker make = sideContextsLikeCurrent();
+    ASSERT_TRUE(make);
+    EGLDisplay aside = EGL_NO_DISPLAY;
+    std::jthread([&, context = make()] {
+        if (context->makeCurrent()) aside = eglGetCurrentDisplay();
+    }).join();
+    ASSERT_NE(aside, EGL_NO_DISPLAY) << "no context aside could draw";
+    EXPECT_NE(aside, eglGetCurrentDisplay());
+    EXPECT_EQ(eglQueryString(aside, EGL_VERSION), nullptr) << "the display aside is still up";
 }
 
 /// A graphics driver that hangs in every context made for another thread, until it is let go.
