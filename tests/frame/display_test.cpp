@@ -3,6 +3,7 @@
 #include "frame/display/world.h"
 #include "frame/display/zoom.h"
 #include "support/app_test.h"
+#include "support/scratch_files.h"
 
 namespace tw::test {
 namespace {
@@ -83,6 +84,28 @@ TEST_F(Display, SheetsReadAheadAreCutAsThoseReadWhenAsked) {
 
     ahead.prefetchSheet(image("/sprite/none.png"));
     EXPECT_THROW(ahead.getSheet(image("/sprite/none.png")), Error);
+}
+
+// A sheet is let go with the scene that showed it, but how it is cut is kept: the editor's records alone would take
+// some milliseconds to parse again each time it opens.
+TEST_F(Display, ASheetLetGoIsCutAgainAsItWasWithoutReadingItsRecord) {
+    const std::string hand = image("/sprite/hand.png");
+    const ScratchFiles own;
+    const auto record = std::filesystem::path(hand).replace_extension(".json");
+    std::filesystem::create_directories((own.files.roots().resource / record).parent_path());
+    std::filesystem::copy_file(app.engine.files.resolve(record.string()).value(), own.files.roots().resource / record);
+    ImageRegistry registry(own.files, app.engine.graphics, app.log);
+    const auto first = registry.getSheet(hand);
+
+    std::filesystem::remove(own.files.roots().resource / record);
+    registry.clearLazyLoadedImageSheet();
+    const auto again = registry.getSheet(hand);
+    EXPECT_NE(again, first);
+    ASSERT_EQ(again->frameCount(), first->frameCount());
+    for (int number = 1; number <= first->frameCount(); ++number) {
+        EXPECT_EQ(again->region(number), first->region(number));
+        EXPECT_EQ(again->frame(number).name, first->frame(number).name);
+    }
 }
 
 class FollowCamera : public AppTest {

@@ -86,19 +86,24 @@ std::optional<Size> ImageRegistry::getImageInfo(std::string_view path) const {
 
 std::shared_ptr<const ImageSheet> ImageRegistry::getSheet(const std::string& sheetPath) {
     auto& sheet = sheets_[sheetPath];
-    if (sheet) return sheet;
-    if (const auto parsed = records_.find(sheetPath); parsed != records_.end()) {
-        auto options = parsed->second->take();
-        records_.erase(parsed);
-        sheet = graphics_.loadSheet(withExtension(sheetPath, ".png"), std::move(options)).value();
-    } else {
-        sheet = loadSheet(sheetPath);
-    }
+    if (!sheet) sheet = graphics_.loadSheet(withExtension(sheetPath, ".png"), cutOf(sheetPath)).value();
     return sheet;
 }
 
+const ImageSheet::Options& ImageRegistry::cutOf(const std::string& sheetPath) {
+    if (const auto known = cuts_.find(sheetPath); known != cuts_.end()) return known->second;
+    ImageSheet::Options cut;
+    if (const auto parsed = records_.find(sheetPath); parsed != records_.end()) {
+        cut = parsed->second->take();
+        records_.erase(parsed);
+    } else {
+        cut = sheetOptions(readJson(files_, withExtension(sheetPath, ".json")).value());
+    }
+    return cuts_.emplace(sheetPath, std::move(cut)).first->second;
+}
+
 void ImageRegistry::prefetchSheet(const std::string& sheetPath) {
-    if (sheets_.contains(sheetPath) || records_.contains(sheetPath)) return;
+    if (sheets_.contains(sheetPath) || cuts_.contains(sheetPath) || records_.contains(sheetPath)) return;
     const FilePath record = withExtension(sheetPath, ".json");
     // Files are read on the game's thread alone; the thread gets the bytes and hands back the finished frames.
     records_.emplace(sheetPath, std::make_unique<MadeAside<ImageSheet::Options>>([bytes = files_.read(record), record] {

@@ -64,16 +64,21 @@ public:
     /// An animated image by name. The game has none, so callers fall back on their still picture.
     Sprite* createImage(Group& /*parent*/, std::string_view /*name*/) const { return nullptr; }
 
-    /// Lets go of the cached sheets; images that show them keep them.
+    /// Lets go of the cached sheets, but not of how they are cut; images that show them keep them.
     void clearLazyLoadedImageSheet() { sheets_.clear(); }
 
 private:
     std::shared_ptr<const ImageSheet> loadSheet(const FilePath& either) const;
+    /// Read, or taken from those read ahead, the first time.
+    const ImageSheet::Options& cutOf(const std::string& sheetPath);
 
     const Files& files_;
     Graphics& graphics_;
     ImageSizes sizes_;
     std::map<std::string, std::shared_ptr<const ImageSheet>> sheets_;
+    /// How each sheet met so far is cut, kept when its sheet is let go: the editor's records alone take some
+    /// milliseconds to parse again each time it opens.
+    std::map<std::string, ImageSheet::Options> cuts_;
     /// Records being parsed aside, until `getSheet` takes them; each waits for its thread when it goes.
     std::map<std::string, std::unique_ptr<MadeAside<ImageSheet::Options>>> records_;
 };
