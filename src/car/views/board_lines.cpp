@@ -1,7 +1,10 @@
 #include "car/views/board_lines.h"
 
+#include <numeric>
+
 #include "car/grids/base_grid.h"
 #include "car/parts/config.h"
+#include "graphics/lines/dotted_line.h"
 #include "runtime/display/snapshot.h"
 
 namespace tw::car {
@@ -12,21 +15,43 @@ namespace {
 /// frame that a child sees stall.
 constexpr size_t shares = 4;
 
+/// How many of the waiting lines each share takes, in their order, so that the shares cost about the same: a solid
+/// line costs what one dash does, and the dotted lines, which come last, are most of the work.
+std::vector<size_t> shareSizes(const Group& waiting) {
+    std::vector<double> weights;
+    for (size_t i = 0; i < waiting.numChildren(); ++i) {
+        const auto* dotted = dynamic_cast<const graphics::DottedLine*>(&waiting.child(i));
+        weights.push_back(dotted ? std::max(dotted->dashes(), 1) : 1);
+    }
+    const double whole = std::accumulate(weights.begin(), weights.end(), 0.0);
+    std::vector<size_t> sizes(shares, 0);
+    double before = 0;
+    for (const double weight : weights) {
+        // A line goes to the share in which the middle of its cost falls.
+        const auto share = static_cast<size_t>((before + weight / 2) / whole * shares);
+        ++sizes[std::min(share, shares - 1)];
+        before += weight;
+    }
+    return sizes;
+}
+
 /// Moves the next share of the lines that wait into the picture's canvas and draws them onto it; the rest follow a
 /// step later, and then the picture shows. The lines keep their places, as a share stands where the whole stood.
-void drawShare(App& app, Snapshot& picture, Group& waiting, size_t perShare) {
+void drawShare(App& app, Snapshot& picture, Group& waiting, std::vector<size_t> sizes, size_t next) {
     Group& share = picture.canvas().add<Group>();
     share.setPosition(waiting.position());
     share.setAlpha(waiting.alpha());
-    for (size_t moved = 0; moved < perShare && waiting.numChildren() > 0; ++moved) share.insert(waiting.child(0));
+    const bool isLast = next + 1 == sizes.size();
+    const size_t taken = isLast ? waiting.numChildren() : std::min(sizes[next], waiting.numChildren());
+    for (size_t moved = 0; moved < taken; ++moved) share.insert(waiting.child(0));
     picture.invalidateCanvas();
-    if (waiting.numChildren() == 0) {
+    if (isLast) {
         waiting.removeSelf();
         picture.setVisible(true);
         return;
     }
-    app.engine.timers.after(stepTime, picture.whileAlive([&app, &picture, &waiting, perShare] {
-        drawShare(app, picture, waiting, perShare);
+    app.engine.timers.after(stepTime, picture.whileAlive([&app, &picture, &waiting, sizes, next] {
+        drawShare(app, picture, waiting, sizes, next + 1);
     }));
 }
 
@@ -51,11 +76,10 @@ DisplayObject& addBoardLines(App& app, Group& parent) {
     wholeCells.debugDraw(waiting, screen.size());
     wholeCells.debugDrawSubGrid(waiting, screen.size());
     waiting.setAlpha(lineAlpha);
-    const size_t perShare = (waiting.numChildren() + shares - 1) / shares;
     // Not in the frame that builds the page, which has enough to do: two steps on, as the page may be built
     // before the first of them or inside it.
-    app.engine.timers.after(2 * stepTime, picture.whileAlive([&app, &picture, &waiting, perShare] {
-        drawShare(app, picture, waiting, perShare);
+    app.engine.timers.after(2 * stepTime, picture.whileAlive([&app, &picture, &waiting, sizes = shareSizes(waiting)] {
+        drawShare(app, picture, waiting, sizes, 0);
     }));
     return picture;
 }

@@ -10,6 +10,7 @@ DottedLine::DottedLine(Parent parent, const Options& options)
     const double interval = options.segmentWidth + options.interpolation;
     const double count = interval > 0 ? roundHalfUp(lineLength_ / interval) : 0;
     if (count < 1) return;
+    dashes_ = static_cast<int>(count);
 
     // One mesh, because the editor's board alone has six thousand dashes.
     const Vec2 along = (options.to - options.from) / lineLength_;

@@ -22,9 +22,11 @@ public:
     DottedLine(Parent parent, const Options& options);
 
     double lineLength() const { return lineLength_; }
+    int dashes() const { return dashes_; }
 
 private:
     double lineLength_;
+    int dashes_ = 0;
 };
 
 /// A dotted line drawn once into a picture, so that it costs one object however many dashes it has.
