@@ -82,7 +82,10 @@ public:
     /// A frame of the window, which shows a new picture only once its pixels are ready.
     void draw() { graphics.draw(stage, window.pixelSize(), Pictures::WhenReady); }
     /// Shows the frame that `draw` drew, unless frames are held.
-    void present() { framesHeld_ ? window.finishUnseen() : window.present(); }
+    void present() {
+        framesHeld_ ? window.finishUnseen() : window.present();
+        graphics.notePresented();
+    }
     /// While frames are held they are drawn but not shown, and a window that has shown none stays hidden, so that
     /// the first frame to be seen can be a whole picture. Letting them go draws the next frame afresh.
     void holdFrames(bool held);

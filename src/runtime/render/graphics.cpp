@@ -23,6 +23,8 @@ constexpr int mostPictureThreads = 3;
 constexpr Milliseconds rehearsalShare = 3ms;
 /// A frame that begins this long after the one before is late already, as after a long step of the game.
 constexpr Milliseconds lateFrame = 40ms;
+/// The game's own work between showing a frame and drawing the next, beyond which that frame is busy: half a frame.
+constexpr Milliseconds busyStep = 8ms;
 /// For meeting them first elsewhere. Each compiles code for a good part of a second at the start, and then ends.
 constexpr int mostRehearsalThreads = 6;
 
@@ -77,10 +79,13 @@ void Graphics::draw(Stage& stage, PixelSize window, Pictures pictures) {
         // A state met in the window may cost a few milliseconds even once it is on the disk, more than a frame that
         // is late already can spare: such a frame leaves its share to the next, which does not.
         const auto now = std::chrono::steady_clock::now();
-        const bool isLate = aside_ && lastFrameBegan_ && now - *lastFrameBegan_ > lateFrame && !hasLeftItsShare_;
+        const bool isLate = aside_ && lastFrameBegan_ && now - *lastFrameBegan_ > lateFrame;
+        // So does a frame whose own step did much, such as building a scene, which has a long drawing ahead.
+        const bool isBusy = lastShown_ && now - *lastShown_ > busyStep;
+        const bool leavesItsShare = (isLate || isBusy) && !hasLeftItsShare_;
         lastFrameBegan_ = now;
-        hasLeftItsShare_ = isLate;
-        if (!isLate) isRehearsing_ = frame.rehearse(window, rehearsalShare, aside_.get());
+        hasLeftItsShare_ = leavesItsShare;
+        if (!leavesItsShare) isRehearsing_ = frame.rehearse(window, rehearsalShare, aside_.get());
     }
     int64_t callsBefore = frame.gpu().drawCalls();
     stage.markDrawn();

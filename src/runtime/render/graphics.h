@@ -46,6 +46,8 @@ public:
     /// Draws a frame into a window of that size. The stage stays marked for redrawing while something on the
     /// screen moves by itself, and while a picture is being made aside for it.
     void draw(Stage& stage, PixelSize window, Pictures pictures = Pictures::Wait);
+    /// After the frame that `draw` drew is shown: what the game does until the next `draw` is its own step.
+    void notePresented() { lastShown_ = std::chrono::steady_clock::now(); }
     /// From the next frame on, each frame also meets a share of the drawing states that scenes use, unseen, until
     /// all are met; meanwhile the stage stays marked. Before the first scene, so that none of them stalls on one.
     /// Where contexts for other threads are allowed, those meet each state first, and a frame meets only those.
@@ -131,8 +133,9 @@ private:
     int drawCalls_ = 0;
     int64_t picturesLeftOut_ = 0;
     bool isRehearsing_ = false;
-    /// Of the frames while the threads aside rehearse: when the last began, and whether it left its share out.
+    /// Of the frames while they rehearse: when the last began and was shown, and whether it left its share out.
     std::optional<std::chrono::steady_clock::time_point> lastFrameBegan_;
+    std::optional<std::chrono::steady_clock::time_point> lastShown_;
     bool hasLeftItsShare_ = false;
     std::map<std::string, EffectDefinition, std::less<>> effects_;
     std::unique_ptr<Painter> painter_;  ///< outlives the textures

@@ -282,6 +282,24 @@ TEST_F(Targets, ARehearsalInTheWindowFilesWhatALaterRunAsksFor) {
     EXPECT_EQ(filesWritten(*writers, folder), filed) << "a later run compiled states again";
 }
 
+// A frame whose step did much, such as building a scene, leaves its share of the rehearsal to the next, which takes
+// it however busy it is, so that the rehearsal still ends.
+TEST_F(Targets, ABusyFrameLeavesItsShareOfTheRehearsalToTheNext) {
+    addRect(stage, {0, 0, 200, 200}, {0, 0, 1});
+    shot();  // which makes the painter, a busy step of its own
+    graphics.rehearseDrawing();
+    const auto statesMetAfterAFrame = [&](std::chrono::milliseconds step) {
+        graphics.notePresented();
+        std::this_thread::sleep_for(step);
+        graphics.draw(stage, {200, 200});
+        return graphics.painter().gpu().kindsDrawn().size();
+    };
+    const size_t first = statesMetAfterAFrame(0ms);
+    ASSERT_TRUE(stage.needsRedraw()) << "the rehearsal ended in one frame";
+    EXPECT_EQ(statesMetAfterAFrame(20ms), first) << "a busy frame met states";
+    EXPECT_GT(statesMetAfterAFrame(20ms), first) << "the frame after a busy one left its share too";
+}
+
 TEST_F(Targets, ProgramsLinkedAfreshDrawAlike) {
     addRect(stage, {0, 0, 200, 200}, {0, 0, 1});
     addRect(stage, {20, 20, 120, 120}, {1, 0, 0, 0.5});
