@@ -97,7 +97,7 @@ const ImageSheet::Options& ImageRegistry::cutOf(const std::string& sheetPath) {
         cut = parsed->second->take();
         records_.erase(parsed);
     } else {
-        cut = sheetOptions(readJson(files_, withExtension(sheetPath, ".json")).value());
+        cut = readCut(sheetPath);
     }
     return cuts_.emplace(sheetPath, std::move(cut)).first->second;
 }
@@ -121,8 +121,11 @@ ImageRect& ImageRegistry::createImageFrame(Group& parent, std::string_view frame
 }
 
 std::shared_ptr<const ImageSheet> ImageRegistry::loadSheet(const FilePath& either) const {
-    const Json record = readJson(files_, withExtension(either, ".json")).value();
-    return graphics_.loadSheet(withExtension(either, ".png"), sheetOptions(record)).value();
+    return graphics_.loadSheet(withExtension(either, ".png"), readCut(either)).value();
+}
+
+ImageSheet::Options ImageRegistry::readCut(const FilePath& either) const {
+    return sheetOptions(readJson(files_, withExtension(either, ".json")).value());
 }
 
 }  // namespace tw::inline frame

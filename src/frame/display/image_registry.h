@@ -69,6 +69,8 @@ public:
 
 private:
     std::shared_ptr<const ImageSheet> loadSheet(const FilePath& either) const;
+    /// How the sheet is cut, by its record, which throws if it cannot be read.
+    ImageSheet::Options readCut(const FilePath& either) const;
     /// Read, or taken from those read ahead, the first time.
     const ImageSheet::Options& cutOf(const std::string& sheetPath);
 
