@@ -252,6 +252,38 @@ double pointerTipOf(Graphics& graphics, const DisplayObject& kit) {
     return std::nan("");
 }
 
+/// How many pixels of the tool kit's lower edge, away from where its pointer slides, stand out from those of its
+/// picture drawn alone in the same place. The soft lowest row of the edge's outline shows only where the edge falls in
+/// a pixel, so the area drawn is moved by parts of one.
+int pixelsOffThePictureAlongTheLowerEdge(App& app, Graphics& graphics, const DisplayObject& kit) {
+    constexpr double pointerColumns = 200.0 / 620;  ///< on each side of the middle: the pointer and how far it slides
+    constexpr double belowButtons = 200.0 / 280;
+    constexpr int tolerance = 8;  ///< the bubble's triangles may shade a pixel a level or two apart
+    RegistryImage& picture = app.images.newImageRect(*kit.parent(), image("/scene/build/ui-kuang3.png"));
+    picture.setPosition(kit.position());
+    const Bounds bubble = picture.contentBounds();
+    const double pixel = bubble.height() / graphics.capture(picture, {.area = bubble}).value().height();
+    int off = 0;
+    for (const double part : {0.0, 0.25, 0.5, 0.75}) {
+        const Bounds area = bubble.moved({0, part * pixel});
+        const Bitmap drawn = graphics.capture(kit, {.area = area}).value();
+        const Bitmap alone = graphics.capture(picture, {.area = area}).value();
+        for (int y = static_cast<int>(belowButtons * drawn.height()); y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (std::abs((x + 0.5) / drawn.width() - 0.5) < pointerColumns) continue;
+                const Pixel a = drawn.at(x, y);
+                const Pixel b = alone.at(x, y);
+                if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) >
+                    tolerance) {
+                    ++off;
+                }
+            }
+        }
+    }
+    picture.removeSelf();
+    return off;
+}
+
 TEST_F(BuildingTest, TheToolKitStaysWhollyOnTheScreenAndPointsAtItsProp) {
     openWith({spring, spring, spring});
     const Screen& screen = app.screen;
@@ -260,23 +292,27 @@ TEST_F(BuildingTest, TheToolKitStaysWhollyOnTheScreenAndPointsAtItsProp) {
         wait(500ms);
         return props().back()->tiedBlock().contentBounds().center();
     };
-    const auto pointerTip = [&] {
-        const driving::ToolKit* kit = nullptr;
+    const auto kit = [&]() -> const DisplayObject& {
+        const driving::ToolKit* found = nullptr;
         allChildren(stage, [&](DisplayObject& object) {
-            if (auto* found = dynamic_cast<driving::ToolKit*>(&object)) kit = found;
+            if (auto* each = dynamic_cast<driving::ToolKit*>(&object)) found = each;
         });
-        return pointerTipOf(engine.graphics, *kit);
+        return *found;
     };
+    const auto pointerTip = [&] { return pointerTipOf(engine.graphics, kit()); };
+    const auto offAlongTheEdge = [&] { return pixelsOffThePictureAlongTheLowerEdge(app, engine.graphics, kit()); };
     for (const double x : {screen.L + 200, screen.R - 200}) {
         SCOPED_TRACE(x);
         EXPECT_NEAR(placed({x, 900}).x, x, 1) << "the level did not scroll";
         EXPECT_GE(boxOf(flipUpsideDown).xMin, screen.L);
         EXPECT_LE(boxOf(trash).xMax, screen.R);
         EXPECT_NEAR(pointerTip(), x, 12) << "its pointer has moved over to the prop";
+        EXPECT_EQ(offAlongTheEdge(), 0) << "the rest of its lower edge is as it was, its soft lowest row too";
     }
     const double middle = placed(sky).x;  // before the kit is looked at: it moves to the prop just placed
     EXPECT_NEAR(at(mirror).x, middle, 1e-3) << "where it fits, it is over the middle of its prop";
     EXPECT_NEAR(pointerTip(), middle, 12);
+    EXPECT_EQ(offAlongTheEdge(), 0);
 }
 
 TEST(PlaceHints, APlaceIsFilledByItsOwnThingTurnedItsWayAndNearlyWhereItBelongs) {

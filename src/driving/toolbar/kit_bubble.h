@@ -19,6 +19,7 @@ public:
 
 private:
     Size size_;
+    ImageRect& whole_;  ///< shown while the pointer is in the middle
     Mesh& mesh_;
 };
 
