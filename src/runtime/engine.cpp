@@ -7,10 +7,15 @@ namespace tw::inline runtime {
 namespace {
 
 FolderLock holdDataFolder(const Files& files) {
-    FolderLock lock = files.lock({"", Directory::Documents}).value();
     const std::string folder = files.roots().documents.parent_path().string();
+    const OwnerFile::Timing timing{.watching = [&] {
+        printLine("waiting up to a minute to see whether another copy of the game runs on {}", folder);
+    }};
+    FolderLock lock = files.lock({"", Directory::Documents}, timing).value();
     if (lock.state() == FolderLock::State::HeldByAnother) {
-        throw DataFolderRefused(fmt::format("another copy of the game is running on {}", folder));
+        throw DataFolderRefused(fmt::format(
+            "another copy of the game is running on {}; once it has stopped, the game starts there within a minute",
+            folder));
     }
     // Without a lock, nothing would keep a second copy from writing the list of cars over a car that this one had
     // just added.

@@ -65,8 +65,10 @@ TEST_F(Driving, ASecondCopyOnTheSameDataSaysSoInOneLineAndLeaves) {
     ASSERT_TRUE(play("wait 10"));
     const auto [refused, said] = start();
     EXPECT_EQ(refused, 1);
-    EXPECT_EQ(said,
-              fmt::format("tumblewheels-drive: another copy of the game is running on {}\n", scratch.path().string()));
+    EXPECT_EQ(said, fmt::format(
+                        "tumblewheels-drive: another copy of the game is running on {}; once it has stopped, the game "
+                        "starts there within a minute\n",
+                        scratch.path().string()));
 
     quit();
     EXPECT_EQ(start().first, 0);

@@ -118,6 +118,9 @@ TEST_P(NeverLoseACar, WhereverTheGameIsKilled) {
         const auto name = fmt::format("{} {} {}", disks.size(), moment, fs::path(file.name).filename().string());
         fs::create_directory(disks.emplace_back(scratch / name));
         fs::copy(*options.game.data / "documents", disks.back() / "documents", fs::copy_options::recursive);
+        // It names this process, which lives on; a killed game's names one that is gone, and the next start on this
+        // machine removes it at once.
+        fs::remove(disks.back() / "documents" / OwnerFile::name);
     };
     std::optional<FilePath> justWritten;
     ASSERT_NO_FATAL_FAILURE(perform([&](Files::Change change, const FilePath& file) {

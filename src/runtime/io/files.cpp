@@ -362,7 +362,7 @@ FolderLock::State FolderLock::settle(LockReply onFolder, LockReply onFileInIt, b
     return writable ? State::Refused : State::ReadOnly;
 }
 
-FolderLock::FolderLock(State state, int folder, int file) : state_(state) {
+FolderLock::FolderLock(State state, int folder, int file, OwnerFile owner) : state_(state), owner_(std::move(owner)) {
     const auto opening = [](int descriptor) {
         return Opening{.descriptor = descriptor,
                        .closedInChildren = descriptor >= 0 && LockDescriptors::add(descriptor)};
@@ -410,7 +410,7 @@ LockReply askForLock(int& descriptor) {
 
 }  // namespace
 
-Result<FolderLock> Files::lock(const FilePath& folder) const {
+Result<FolderLock> Files::lock(const FilePath& folder, OwnerFile::Timing timing) const {
     if (folder.base == Directory::Resource) return failure("cannot lock \"{}\": resources are read-only", folder.name);
     const auto full = resolve(folder);
     if (!full) return full.error();
@@ -419,18 +419,25 @@ Result<FolderLock> Files::lock(const FilePath& folder) const {
     // while it is open.
     int folderDescriptor = ::open(full->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const LockReply onFolder = askForLock(folderDescriptor);
-    int fileDescriptor = ::open((*full / lockFileName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const fs::path lockFile = *full / lockFileName;
+    int fileDescriptor = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     const LockReply onFile = askForLock(fileDescriptor);
     const auto state = FolderLock::settle(onFolder, onFile, ::access(full->c_str(), W_OK) == 0);
-    FolderLock taken(state, folderDescriptor, fileDescriptor);
-    if (state == FolderLock::State::Held) return taken;
-    if (state == FolderLock::State::Refused) {
-        // Such a disk still makes a file at most once.
-        auto [reply, owner] = OwnerFile::take(*full);
-        if (reply == LockReply::Granted) return FolderLock(std::move(owner));
-        if (reply == LockReply::Busy) return FolderLock(FolderLock::State::HeldByAnother, -1, -1);
-    }
-    return FolderLock(state, -1, -1);  // and `taken` lets go of the one it had
+    const auto holding = [&](OwnerFile owner) {
+        return FolderLock(FolderLock::State::Held, folderDescriptor, fileDescriptor, std::move(owner));
+    };
+    const auto notHolding = [&](FolderLock::State answer) {
+        const FolderLock letGo(state, folderDescriptor, fileDescriptor);
+        return FolderLock(answer, -1, -1);
+    };
+    if (state != FolderLock::State::Held && state != FolderLock::State::Refused) return notHolding(state);
+
+    timing.clockFile = lockFile;
+    auto [reply, owner] = OwnerFile::take(*full, timing);
+    if (reply == LockReply::Granted) return holding(std::move(owner));
+    if (reply == LockReply::Busy) return notHolding(FolderLock::State::HeldByAnother);
+    // No owner file can be made there, as on a full disk, where the disk's lock still holds.
+    return state == FolderLock::State::Held ? holding({}) : notHolding(state);
 }
 
 }  // namespace tw::inline runtime

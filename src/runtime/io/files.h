@@ -60,10 +60,9 @@ public:
     static State settle(LockReply onFolder, LockReply onFileInIt, bool writable);
 
     FolderLock() = default;
-    /// Held by the lock of the disk on these descriptors, either of which may be -1; it closes them.
-    FolderLock(State state, int folder, int file);
-    /// Held by an owner file, where the disk takes no locks.
-    explicit FolderLock(OwnerFile owner) : state_(State::Held), owner_(std::move(owner)) {}
+    /// Held by the lock of the disk on these descriptors, either of which may be -1, and by the owner file if there
+    /// is one; it closes them.
+    FolderLock(State state, int folder, int file, OwnerFile owner = {});
     FolderLock(FolderLock&& other) noexcept
         : state_(other.state_), descriptors_(std::exchange(other.descriptors_, {})), owner_(std::move(other.owner_)) {}
     FolderLock& operator=(FolderLock&& other) noexcept;
@@ -153,10 +152,12 @@ public:
     /// Whether a name in a folder is one of those: a write that was cut short, once no writer is at work.
     static bool isTemporary(std::string_view name);
 
-    /// Holds a folder by its own entry and by the file `lockFileName` in it, making that if it can; see
-    /// `FolderLock::settle`. Where the disk takes neither lock, by an `OwnerFile` in it. Fails only for a path that
+    /// Holds a folder by its own entry and by the file `lockFileName` in it, making that if it can (see
+    /// `FolderLock::settle`), and by an `OwnerFile` in it too: a copy that reaches the same folder where the disk
+    /// takes no locks, by another machine or another way there, has only that to go by. Where the disk takes a lock,
+    /// a folder where no owner file can be made, as on a full disk, is held all the same. Fails only for a path that
     /// cannot be had; no lock is a state of the answer.
-    Result<FolderLock> lock(const FilePath& folder) const;
+    Result<FolderLock> lock(const FilePath& folder, OwnerFile::Timing timing = {}) const;
     static constexpr std::string_view lockFileName = ".lock";
 
 private:

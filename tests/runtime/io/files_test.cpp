@@ -140,6 +140,27 @@ TEST_F(FilesTest, ALockHasOneHolderAtATime) {
     EXPECT_FALSE(files.lock({"", Directory::Resource}));
 }
 
+// A copy that reaches the folder where the disk takes no locks, from another machine or by another way there, has
+// only the owner file to go by: one that holds the disk's lock keeps that file too, and a copy that finds the file
+// held stays out, though the disk's lock was free to it.
+TEST_F(FilesTest, ACopyWithTheDisksLockAndOneWithoutItKeepEachOtherOut) {
+    using namespace std::chrono_literals;
+    namespace fs = std::filesystem;
+    const fs::path folder = scratch / "documents";
+    const OwnerFile::Timing timing{.changeSeen = 300ms, .stale = 1500ms, .look = 10ms};
+    {
+        const auto held = files.lock(document(""), timing);
+        ASSERT_EQ(stateOf(held), LockState::Held);
+        EXPECT_EQ(OwnerFile::take(folder, timing).first, LockReply::Busy);
+    }
+    EXPECT_FALSE(fs::exists(folder / OwnerFile::name)) << "it goes with the lock";
+    auto [reply, owner] = OwnerFile::take(folder, timing);
+    ASSERT_EQ(reply, LockReply::Granted);
+    EXPECT_EQ(stateOf(files.lock(document(""), timing)), LockState::HeldByAnother);
+    owner = OwnerFile();
+    EXPECT_EQ(stateOf(files.lock(document(""), timing)), LockState::Held);
+}
+
 // A process that the game starts, such as a message box, may outlive it; started by a fork alone or by running a
 // program.
 TEST_F(FilesTest, AChildProcessHoldsNothingOfALock) {
