@@ -60,11 +60,13 @@ enum class Outcome { finished, failed, runsOn };
 /// run while a part of the car rested on something solid that is no danger.
 enum class Verdict { won, danger, offCourse, zoneInTheAir, fewStars, elsewise, endless };
 
-/// Drawn as danger: red and spiky (the spikes, the stamper, the prowler, the pendulum's ball, the bomb), or plainly
-/// water. A river's sensor begins 90 units below the top of its waves, and reaches no further to either side than
-/// they do, so a car that touches it is in the water.
+/// Drawn as danger: red and spiky (the spikes, the stamper, the prowler, the pendulum's ball, the bomb, the strips
+/// of spikes on a cliff's face and along a pit's floor), or plainly water. A river's sensor begins 90 units below the
+/// top of its waves, and its deep water 70 below, and neither reaches further to either side than the waves do, so a
+/// car that touches one is in the water.
 bool isDrawnDanger(std::string_view sprite) {
-    static constexpr std::string_view dangers[] = {"prop-spikes", "prop-ci-", "prop-qiu-1", "props-7", "prop-river-"};
+    static constexpr std::string_view dangers[] = {"prop-spikes",      "prop-ci-",       "prop-qiu-1",      "props-7",
+                                                   "prop-spiked-face", "prop-spike-bed", "prop-deep-water", "prop-river-"};
     return std::ranges::any_of(dangers, [&](std::string_view danger) { return sprite.starts_with(danger); });
 }
 
