@@ -14,7 +14,7 @@ from art.road.sprites.worlds import WORLDS
 DEPTH = 7800  # of the earth: to the bottom of a tall phone, even when the child zooms out while building
 UNDERSIDE_DEPTH = 3200
 FLAT_RUNS = 1600, 800, 400, 200, 100
-BANK_HEIGHT = 300  # above a river
+BANK_HEIGHT = 30  # from the lower bank down to the water, which fills the river nearly to the brim
 CLIFF_EDGE = 14
 TURF = 116  # the depth of the road and the grass together
 BURIED_SPACING, BURIED_ROWS = 620, 4

@@ -14,7 +14,7 @@ from art.road.sprites.ground import BEVEL_DEPTH, FAR_RUN, STEP
 from art.road.sprites.marks import END, START
 from art.road.sprites.sprite import GRID, Sprite
 from art.road.sprites.worlds import WORLDS
-from art.road.sprites.zones import dead_zone
+from art.road.sprites.zones import deep_water, spike_bed, spiked_face
 
 SOURCES = Path(__file__).parent / "levels"
 STARS = 3  # the game lets no run with fewer pass
@@ -94,18 +94,18 @@ def _dead_zones(stretches, items):
             yield from _wall_zones(below, above, items)
     for before, pit, after in zip(stretches, stretches[1:], stretches[2:]):
         if _is_filled_pit(before, pit, after, items):
-            yield Item(dead_zone(pit.run, FLOOR_REACH), pit.left + pit.run / 2, pit.y - FLOOR_REACH / 2)
+            yield Item(spike_bed(pit.run, FLOOR_REACH), pit.left + pit.run / 2, pit.y - FLOOR_REACH / 2)
 
 
 def _river_zones(gap, bank, items):
     """In the water, and on the face of the far bank."""
     top = max(gap.y, bank.y) + (LANDING_GRACE if bank.y > gap.y else PIT_GRACE)
-    yield Item(dead_zone(gap.run + 8, POOL), gap.left + gap.run / 2, top + POOL / 2)
+    yield Item(deep_water(gap.run + 8, POOL), gap.left + gap.run / 2, top + POOL / 2)
     rim = bank.y + max(RIM_GRACE, gap.run * RIM_GRACE_SHARE)
     if (bank.y <= gap.y or _bridged(items, gap)) and top > rim and not _lies_against(items, bank.left):
-        yield Item(dead_zone(FACE_REACH, top - rim), bank.left - FACE_REACH / 2 + 4, (rim + top) / 2)
+        yield Item(spiked_face(FACE_REACH, top - rim), bank.left - FACE_REACH / 2 + 4, (rim + top) / 2)
     elif bank.y > gap.y and not _lies_against(items, bank.left):
-        yield Item(dead_zone(FACE_REACH, EDGE_REACH), bank.left - FACE_REACH / 2 + 4,
+        yield Item(spiked_face(FACE_REACH, EDGE_REACH), bank.left - FACE_REACH / 2 + 4,
                    bank.y + EDGE_GRACE + EDGE_REACH / 2)
 
 
@@ -115,9 +115,9 @@ def _wall_zones(below, above, items):
     if lift := next((item for item in items if _lifts_up(item, above.left)), None):
         settings = tuple((lift.sprite.motion.settings | lift.settings).items())
         top = lift.y - lift.size[1] / 2 + DECK_GRACE
-        zone = dead_zone(FACE_REACH, below.end_y - above.y + DECK_GRACE, settings)
+        zone = spiked_face(FACE_REACH, below.end_y - above.y + DECK_GRACE, settings)
     elif foot > top:
-        zone = dead_zone(FACE_REACH, foot - top)
+        zone = spiked_face(FACE_REACH, foot - top)
     else:
         return
     yield Item(zone, above.left - FACE_REACH / 2 + 4, top + zone.picture.height / 2)

@@ -140,6 +140,10 @@ void BuildScene::pauseFrom(Vec2 position) {
         .popup({.from = position, .scale = ui::Trans::tinyScale});
 }
 
+std::optional<RunEnd> BuildScene::lastRunEnd() const {
+    return buildMgr_ ? buildMgr_->lastRunEnd() : std::nullopt;
+}
+
 void BuildScene::fail() {
     addPopup<FailPopup>({.editCall = [this] { edit(); }, .restartCall = [this] { modify(); }})
         .popup({.from = Vec2{app.screen.CX, app.screen.T - failDropHeight},

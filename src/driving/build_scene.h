@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "driving/build/run_end.h"
 #include "frame/scenes/my_scene.h"
 
 namespace tw::ui {
@@ -18,6 +19,9 @@ class BuildScene final : public SceneWith<BuildParams> {
 public:
     explicit BuildScene(App& app);
     ~BuildScene() override;
+
+    /// What ended the level's latest run, from its end until the next run starts.
+    std::optional<RunEnd> lastRunEnd() const;
 
 private:
     void onCreate() override;

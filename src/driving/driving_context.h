@@ -35,13 +35,32 @@ protected:
     ~RunSounds() = default;
 };
 
+/// A level object that the car touched, and the car's part that touched it: a body, or a wheel.
+struct CarTouch {
+    Handle<DisplayObject> object;
+    Handle<DisplayObject> carPart;
+};
+
+/// What ends a run, as the level tells its scene.
+struct RunCause {
+    enum class Kind {
+        endMark,   ///< reached: a win with three stars, a fail with fewer
+        dead,      ///< a level object's `dead` action
+        bomb,      ///< a level object's `bomb` action
+        failLine,  ///< the car's body has fallen below the level
+    };
+
+    Kind kind;
+    CarTouch touch;  ///< null handles where no object ended it, or where none was touched
+};
+
 /// How a level ends its run. None of these takes the level down, so an action may go on after calling one.
 class RunEnding {
 public:
     /// Nobody drives the car any more. The physics goes on.
     virtual void pause() = 0;
-    virtual void fail() = 0;
-    virtual void finish(int starCount) = 0;
+    virtual void fail(const RunCause& cause) = 0;
+    virtual void finish(int starCount, const RunCause& cause) = 0;
 
 protected:
     ~RunEnding() = default;
@@ -61,7 +80,9 @@ public:
     RunEnding* scene = nullptr;  ///< only a build level has one
 
     int starCount = 0;
-    Vec2 initGravity;  ///< what a boost goes back to
+    Vec2 initGravity;
+    /// While the actions that a touch of the car set off run: what was touched, by which part of the car.
+    CarTouch touch;  ///< what a boost goes back to
 
     // Only the road game has these.
     Handle<Group> grounds;  ///< the layer that the car drives in

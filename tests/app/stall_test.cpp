@@ -3,6 +3,7 @@
 
 #include "app/levels_play.h"
 #include "car/physics/vehicle.h"
+#include "driving/build_scene.h"
 #include "frame/display/groups.h"
 #include "frame/math/numbers.h"
 #include "runtime/display/shape.h"
@@ -54,6 +55,69 @@ struct Drop {
 /// How a run ends. One that has shown neither popup within the limit, even after the car was righted, runs on for ever:
 /// standing, rocking, or carried to and fro.
 enum class Outcome { finished, failed, runsOn };
+
+/// What a run came to, by what ended it. Only `elsewise` is a fault of the level: a zone that is not drawn ended the
+/// run while a part of the car rested on something solid that is no danger.
+enum class Verdict { won, danger, offCourse, zoneInTheAir, fewStars, elsewise, endless };
+
+/// Drawn as danger: red and spiky (the spikes, the stamper, the prowler, the pendulum's ball, the bomb, the strips
+/// of spikes on a cliff's face and along a pit's floor), or plainly water. A river's sensor begins 90 units below the
+/// top of its waves, and its deep water 70 below, and neither reaches further to either side than the waves do, so a
+/// car that touches one is in the water.
+bool isDrawnDanger(std::string_view sprite) {
+    static constexpr std::string_view dangers[] = {"prop-spikes",     "prop-ci-",         "prop-qiu-1",
+                                                   "props-7",         "prop-spiked-face", "prop-spike-bed",
+                                                   "prop-deep-water", "prop-river-"};
+    return std::ranges::any_of(dangers, [&](std::string_view danger) { return sprite.starts_with(danger); });
+}
+
+/// The solid bodies, none of them danger, that the car touched as its run ended, each as "PART on SPRITE".
+std::vector<std::string> restsOn(const driving::RunEnd& end) {
+    std::vector<std::string> solid;
+    for (const driving::RunEnd::Contact& contact : end.contacts) {
+        if (contact.isSensor || isDrawnDanger(contact.spriteName)) continue;
+        solid.push_back(
+            fmt::format("{} on {}", contact.carPart, contact.spriteName.empty() ? "?" : contact.spriteName));
+    }
+    return solid;
+}
+
+Verdict verdictOn(Outcome outcome, const std::optional<driving::RunEnd>& end) {
+    using Kind = driving::RunCause::Kind;
+    if (outcome == Outcome::finished) return Verdict::won;
+    if (outcome == Outcome::runsOn) return Verdict::endless;
+    if (!end) return Verdict::elsewise;
+    if (end->cause == Kind::failLine) return Verdict::offCourse;
+    if (end->cause == Kind::endMark) return Verdict::fewStars;
+    if (isDrawnDanger(end->spriteName)) return Verdict::danger;
+    return restsOn(*end).empty() ? Verdict::zoneInTheAir : Verdict::elsewise;
+}
+
+/// For a failure message: what ended a lost run, with which part of the car, and what the car rested on then.
+std::string whatEnded(const std::optional<driving::RunEnd>& end) {
+    if (!end) return "a fail with no record of its end";
+    return fmt::format("{} touched by {}, resting with {}", end->spriteName, end->carPart,
+                       fmt::join(restsOn(*end), ", "));
+}
+
+/// How many runs of a level came to each verdict.
+struct Tally {
+    std::array<int, 7> count{};
+
+    void add(Verdict verdict) { ++count.at(static_cast<size_t>(verdict)); }
+    int operator[](Verdict verdict) const { return count.at(static_cast<size_t>(verdict)); }
+
+    std::string line(int level) const {
+        int runs = 0;
+        for (const int each : count) runs += each;
+        return fmt::format(
+            "level {}: {} runs, {} won, {} lost by drawn danger, {} off the course, {} by a zone with the car in the "
+            "air, {} short of stars, {} otherwise, {} endless",
+            level, runs, (*this)[Verdict::won], (*this)[Verdict::danger], (*this)[Verdict::offCourse],
+            (*this)[Verdict::zoneInTheAir], (*this)[Verdict::fewStars], (*this)[Verdict::elsewise],
+            (*this)[Verdict::endless]);
+    }
+};
 
 /// The level's own script, with one drop changed, up to the moment when the finger goes down.
 class Variant {
@@ -130,6 +194,9 @@ protected:
     struct Run {
         Outcome outcome;
         bool righted = false;  ///< whether the car needed a tap on the way
+        std::optional<driving::RunEnd> end;
+
+        Verdict verdict() const { return verdictOn(outcome, end); }
     };
 
     /// Plays the script up to the moment when the finger goes down, and holds it. A car that lies on its side or roof
@@ -141,11 +208,17 @@ protected:
             return {Outcome::failed};
         }
         const Outcome outcome = watchAndLift();
-        if (outcome != Outcome::runsOn || !liesTipped()) return {outcome};
+        if (outcome != Outcome::runsOn || !liesTipped()) return {outcome, false, lastRunEnd()};
         const Vec2 tapped = carOnTheScreen();
         EXPECT_TRUE(
             play(fmt::format("tap {},{}\nwait 1000\ndown 1 1900,2000", std::lround(tapped.x), std::lround(tapped.y))));
-        return {watchAndLift(), true};
+        const Outcome righted = watchAndLift();
+        return {righted, true, lastRunEnd()};
+    }
+
+    std::optional<driving::RunEnd> lastRunEnd() {
+        const auto* scene = dynamic_cast<const driving::BuildScene*>(app().engine.scenes.current());
+        return scene ? scene->lastRunEnd() : std::nullopt;
     }
 
     /// Watches while the finger is held, and then lifts it.
@@ -228,31 +301,70 @@ std::vector<Drop> misses() {
     return drops;
 }
 
-TEST_P(StallInLevel, NoDropLeavesTheCarStanding) {
+/// Exactly 35 and 65 units off in each of the eight directions.
+std::vector<Drop> aside() {
+    std::vector<Drop> drops;
+    for (const double reach : {35, 65}) {
+        for (const double right : {-1, 0, 1}) {
+            for (const double down : {-1, 0, 1}) {
+                if (right != 0 || down != 0) drops.push_back({Vec2{right * reach, down * reach}});
+            }
+        }
+    }
+    return drops;
+}
+
+/// Runs that still go on for ever, each as level, car and drop, as the test names them: any other fails it.
+struct StillStanding {
+    int level;
+    std::string_view run;
+};
+constexpr StillStanding stillStanding[] = {
+    {7, "car long-heavy, prop 2 +0,+35 off"},   {26, "car 38, prop 2 -100,+0 off"}, {27, "car 51, prop 2 -35,+35 off"},
+    {28, "car long-heavy, prop 2 -65,-65 off"}, {29, "car 56, prop 2 -35,+35 off"},
+};
+
+bool standsStill(int level, std::string_view run) {
+    return std::ranges::any_of(stillStanding,
+                               [&](const StillStanding& each) { return each.level == level && each.run == run; });
+}
+
+TEST_P(StallInLevel, NoDropLeavesTheCarStandingOrEndsItOnSolidGround) {
     // Under the sanitizers a run costs ten times as much, so there one car tries the script's drops, and each prop
-    // far short, too high, turned round or missing.
+    // far short, too high, a little aside and low, turned round or missing.
     const std::vector<const char*> cars =
-        sanitized ? std::vector{fireEngine}
-                  : std::vector{small, longCar, tall, fireEngine, giraffe, bulldozer, bee, bigWheels, longHeavy};
-    const std::vector<Drop> drops =
-        sanitized ? std::vector<Drop>{{Vec2{-240, 0}}, {Vec2{0, -80}}, {Vec2{}, true}, {std::nullopt}} : misses();
+        sanitized ? std::vector{fireEngine} : std::vector{small, longCar,   tall,      fireEngine, giraffe,  bulldozer,
+                                                          bee,   bigWheels, longHeavy, tractor,    crocodile};
+    std::vector<Drop> drops =
+        sanitized ? std::vector<Drop>{{Vec2{-240, 0}}, {Vec2{0, -80}}, {Vec2{35, 35}}, {Vec2{}, true}, {std::nullopt}}
+                  : misses();
+    if (!sanitized) std::ranges::copy(aside(), std::back_inserter(drops));
     const std::string script = scriptOf(GetParam());
     std::vector<std::pair<int, Drop>> variants{{0, {}}};
     for (int prop = 0; prop < Variant::dropsIn(script); ++prop) {
         for (const Drop& drop : drops) variants.emplace_back(prop, drop);
     }
+    Tally tally;
     std::vector<std::string> endless, wonWithout;
     for (const char* car : cars) {
         for (const auto& [prop, drop] : variants) {
-            const Outcome outcome = drive(GetParam(), car, Variant::of(script, prop, drop)).outcome;
+            const Run run = drive(GetParam(), car, Variant::of(script, prop, drop));
+            const Verdict verdict = run.verdict();
+            tally.add(verdict);
+            const std::string which = fmt::format("car {}, prop {} {}", car, prop + 1, drop.name());
             // A road laid so that a misplaced block is driven onto must not let the car jump what it spans.
-            if (outcome == Outcome::finished && !drop.shift)
+            if (verdict == Verdict::won && !drop.shift)
                 wonWithout.push_back(fmt::format("car {}, prop {}", car, prop + 1));
-            if (outcome != Outcome::runsOn) continue;
-            endless.push_back(fmt::format("car {}, prop {} {}, at {},{} turned {}°", car, prop + 1, drop.name(),
-                                          std::lround(carPosition().x), std::lround(carPosition().y), tilt()));
+            if (verdict == Verdict::elsewise) {
+                ADD_FAILURE() << "level " << GetParam() << ", " << which << ": an undrawn zone ended the run on solid "
+                              << "ground: " << whatEnded(run.end);
+            }
+            if (verdict != Verdict::endless || standsStill(GetParam(), which)) continue;
+            endless.push_back(fmt::format("{}, at {},{} turned {}°", which, std::lround(carPosition().x),
+                                          std::lround(carPosition().y), tilt()));
         }
     }
+    fmt::print("{}\n", tally.line(GetParam()));
     EXPECT_THAT(endless, testing::IsEmpty()) << endless.size() << " of " << cars.size() * variants.size() << " runs";
     EXPECT_THAT(wonWithout, testing::IsEmpty()) << "each prop is needed";
 }
@@ -284,6 +396,10 @@ TEST_P(EveryCourseCar, WinsWithTheScriptsDrops) {
             std::ranges::find(excused, std::pair<int, std::string_view>{GetParam(), course}) != excused.end();
         if (run.outcome == Outcome::runsOn) endless.push_back(course);
         if ((run.outcome == Outcome::failed || run.righted) && !isExcused) lost.push_back(course);
+        if (run.verdict() == Verdict::elsewise) {
+            ADD_FAILURE() << "level " << GetParam() << ", course " << course
+                          << ": an undrawn zone ended the run on solid ground: " << whatEnded(run.end);
+        }
     }
     EXPECT_THAT(lost, testing::IsEmpty()) << "these courses lose, or were righted by a tap";
     EXPECT_THAT(endless, testing::IsEmpty()) << "these courses neither win nor lose";

@@ -20,7 +20,7 @@ from art.pipeline.rasteriser import rasterise
 from art.road.document import level_document
 from art.road.game.pieces import read_pieces
 from art.road.landscape import layers_of
-from art.road.reader import FLOOR_REACH, read_level, read_levels
+from art.road.reader import read_level, read_levels
 from art.road.script import EDGE, MIDDLE_Y, WIDTH, ZOOMED_OUT, View
 from art.road.sheet import sheet_document
 from art.road.sprites.catalogue import THINGS
@@ -109,7 +109,7 @@ class LanguageTest(unittest.TestCase):
         def floors(source):
             level = level_of(STARS + source)
             return [(item.x, item.y, item.size) for item in level.items
-                    if item.sprite.name.startswith("prop-dead-zone") and item.size[1] == FLOOR_REACH]
+                    if item.sprite.name.startswith("prop-spike-bed")]
 
         pit = "drop 300; flat 900; {}; wall 250; flat 1000"
         self.assertEqual(floors(pit.format("place ramp 450")), [(1850, 288, (900, 24))])
@@ -123,7 +123,7 @@ class LanguageTest(unittest.TestCase):
             bank = next(stretch for before, stretch in itertools.pairwise(level.stretches) if before.is_gap)
             return bank, [(item.x - item.size[0] / 2, item.y - item.size[1] / 2, item.y + item.size[1] / 2)
                           for item in level.items
-                          if item.sprite.name.startswith("prop-dead-zone") and item.size[0] < 100
+                          if item.sprite.name.startswith("prop-spiked-face")
                           and item.x - item.size[0] / 2 < bank.left < item.x + item.size[0] / 2]
 
         bank, zones = on_face("gap 1200; drop 300; flat 1000")
@@ -375,7 +375,7 @@ class BodiesTest(unittest.TestCase):
                 continue  # the next tests
             mask = self.masks[name]
             if sprite.body.sensor and not mask.is_drawn():
-                continue  # an unseen zone, which ends a run where a car could get no further
+                continue  # deep in a river, which the next tests but one look at
             with self.subTest(name):
                 beyond = [(round(x), round(y)) for x, y in outline(sprite.body)
                           if not mask.is_near(x, y) and (y > -sprite.picture.height / 2 or not _reaches_the_sky(sprite))]
@@ -396,6 +396,27 @@ class BodiesTest(unittest.TestCase):
                 wrong = [(x, round(drawn), body and round(body)) for x, drawn, body in columns
                          if (body is None and half - abs(x) > CLOSE) or not -CLOSE / 2 <= (body or drawn) - drawn <= GRASS]
                 self.assertEqual((wrong[:3], len(wrong)), ([], 0))
+
+    def test_nothing_unseen_ends_a_run_but_under_the_water(self):
+        """A place that ends a run and draws nothing lies well below the surface of a river that is drawn over it."""
+        for level, layers in zip(self.levels, self.layers):
+            placed = [item for items in layers.values() for item in items]
+            rivers = [item for item in placed if item.sprite.name.startswith("prop-river")]
+            for item in placed:
+                sprite = item.sprite
+                if sprite.behaviour.get("onRoleCollied") != "dead" or self.masks[sprite.name].is_drawn():
+                    continue
+                left, right, top = item.x - item.size[0] / 2, item.x + item.size[0] / 2, item.y - item.size[1] / 2
+                with self.subTest(level=level.name, zone=sprite.name):
+                    self.assertTrue(any(self._water_over(river, left, right) < top - 40 for river in rivers))
+
+    def _water_over(self, river, left, right):
+        """The lowest point of the river's drawn surface between the two, in the level; inf where it does not reach."""
+        mask, half = self.masks[river.sprite.name], river.size[0] / 2
+        if not (river.x - half <= left and right <= river.x + half):
+            return math.inf
+        tops = [mask.top(x - river.x) for x in range(round(left), round(right), 20)]
+        return max((river.y + top for top in tops if top is not None), default=math.inf)
 
     def test_a_car_sinks_into_water_before_it_has_lost(self):
         for name, sprite in self.sprites.items():

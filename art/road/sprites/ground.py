@@ -18,7 +18,7 @@ BLEED = 4  # each picture laps over the next, so that no sky shows between them
 TAIL, TAIL_DIP = 40, 1
 BEVEL_RUN, BEVEL_DEPTH = 90, 60
 ROAD_DEPTH, GRASS_DEPTH = 44, 92
-RIVER_DEPTH = 450
+RIVER_DEPTH = 720
 FAR_RUN = 1600  # of a piece of the road beyond where any car goes
 
 

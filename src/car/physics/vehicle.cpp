@@ -58,6 +58,14 @@ std::vector<DisplayObject*> Vehicle::getWheels() const {
     return objects;
 }
 
+std::string Vehicle::partName(const DisplayObject& member) const {
+    if (body_.get() == &member) return "body";
+    if (chassis_.get() == &member) return "chassis";
+    const std::span<const Member> all = wheels();
+    const auto wheel = std::ranges::find(all, &member, [](const Member& each) { return each.object.get(); });
+    return wheel == all.end() ? "" : fmt::format("wheel {}", wheel - all.begin() + 1);
+}
+
 CarEquipMgr& Vehicle::equipsMgr() const {
     require(equipsMgr_, "a car has no equipment before it has started");
     return *equipsMgr_;

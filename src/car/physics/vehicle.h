@@ -45,6 +45,8 @@ public:
     DisplayObject& getChassis() const { return *chassis_; }
     /// In the document's order.
     std::vector<DisplayObject*> getWheels() const;
+    /// "body", "chassis" or "wheel 1", "wheel 2"... in the document's order; empty for anything else.
+    std::string partName(const DisplayObject& member) const;
     /// Calls back with the bodies of body, chassis and each wheel.
     void eachSetProperties(const std::function<void(Body&)>& change) const;
     CarEquipMgr& equipsMgr() const;

@@ -5,7 +5,7 @@
 
 namespace tw::driving {
 
-LevelAction::LevelAction(const ActionScope& scope, const ActionPiece& piece) : timerMgr_(scope.ctx.timerMgr) {
+LevelAction::LevelAction(const ActionScope& scope, const ActionPiece& piece) : ctx_(scope.ctx) {
     require(scope.target, "property target cannot be nil");
     ActionKind* const kind = actionNamed(piece.name);
     require(kind, "action name {} not exists, target={}", piece.name, LevelObject::uniqueNameOf(*scope.target));
@@ -17,7 +17,11 @@ LevelAction::LevelAction(const ActionScope& scope, const ActionPiece& piece) : t
 
 void LevelAction::execute() {
     if (delay_ == 0ms) return work_();
-    timerMgr_.setTimeout(delay_, whileAlive([this] { work_(); }));
+    ctx_.timerMgr.setTimeout(delay_, whileAlive([this, touch = ctx_.touch] {
+                                 const CarTouch outer = std::exchange(ctx_.touch, touch);
+                                 work_();
+                                 ctx_.touch = outer;
+                             }));
 }
 
 }  // namespace tw::driving

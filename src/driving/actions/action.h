@@ -35,11 +35,11 @@ public:
     /// Throws for an unknown name and for bad properties.
     LevelAction(const ActionScope& scope, const ActionPiece& piece);
 
-    /// At once, or after the piece's "delay" on a timer of the context.
+    /// At once, or after the piece's "delay" on a timer of the context, with the context's touch as it is now.
     void execute();
 
 private:
-    TimerManager& timerMgr_;
+    DrivingContext& ctx_;
     Callback work_;
     Milliseconds delay_;
 };

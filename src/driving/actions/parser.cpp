@@ -18,8 +18,11 @@ constexpr Milliseconds reactionTime = 20ms;
 struct Parser::Behaviour {
     explicit Behaviour(LevelObject& object) : object(object) {}
 
-    void run(Trigger trigger) {
+    /// `carPart` is the car's part whose touch set the trigger off, if one did.
+    void run(DrivingContext& ctx, Trigger trigger, const Handle<DisplayObject>& carPart = {}) {
+        const CarTouch outer = std::exchange(ctx.touch, {carPart && object ? &object->object() : nullptr, carPart});
         for (LevelAction& action : actions[trigger]) action.execute();
+        ctx.touch = outer;
     }
 
     Handle<LevelObject> object;
@@ -53,7 +56,7 @@ void Parser::parseAndRegister(std::span<LevelObject* const> sprites) {
             fail("{}: {}", behaviour->object->label(), error.what());
         }
     }
-    for (const auto& behaviour : added) behaviour->run(Trigger::OnLoad);
+    for (const auto& behaviour : added) behaviour->run(ctx_, Trigger::OnLoad);
 }
 
 void Parser::addCarCollisionTrigger() {
@@ -93,7 +96,7 @@ void Parser::watchCollisionWith(Behaviour& behaviour, const std::string& otherNa
     behaviour.collisions = collisionsOf(carrier.object()).add([this, &behaviour, other](const Collision& collision) {
         if (!other || other != collision.other) return;
         behaviour.collisions.disconnect();
-        runSoon(behaviour, Trigger::OnCollidedWith);
+        runSoon(behaviour, Trigger::OnCollidedWith, nullptr);
     });
 }
 
@@ -125,17 +128,19 @@ void Parser::onCarCollision(const Collision& collision) {
     Behaviour* behaviour = behaviourOf(collision.other);
     if (!behaviour) return;
 
-    if (!std::exchange(behaviour->hasCollided, true)) runSoon(*behaviour, Trigger::OnRoleCollied);
+    if (!std::exchange(behaviour->hasCollided, true)) runSoon(*behaviour, Trigger::OnRoleCollied, collision.self);
     if (collision.phase == CollisionPhase::Began) {
-        if (behaviour->collideCount++ == 0) runSoon(*behaviour, Trigger::OnRepeatableCollided);
+        if (behaviour->collideCount++ == 0) runSoon(*behaviour, Trigger::OnRepeatableCollided, collision.self);
     } else if (behaviour->collideCount > 0) {
-        if (--behaviour->collideCount == 0) behaviour->run(Trigger::OnLeave);
+        if (--behaviour->collideCount == 0) behaviour->run(ctx_, Trigger::OnLeave, collision.self);
     }
 }
 
-void Parser::runSoon(Behaviour& behaviour, Trigger trigger) {
+void Parser::runSoon(Behaviour& behaviour, Trigger trigger, DisplayObject* carPart) {
     if (behaviour.actions[trigger].empty()) return;
-    ctx_.timerMgr.setTimeout(reactionTime, [&behaviour, trigger] { behaviour.run(trigger); });
+    // The car may have left the object by then, so the part that touched it goes along.
+    ctx_.timerMgr.setTimeout(
+        reactionTime, [this, &behaviour, trigger, part = Handle(carPart)] { behaviour.run(ctx_, trigger, part); });
 }
 
 }  // namespace tw::driving

@@ -44,7 +44,7 @@ private:
     DisplayObject* findObject(const LevelObject& carrier, std::string_view uniqueName) const;
     Behaviour* behaviourOf(const DisplayObject* object) const;
     void onCarCollision(const Collision& collision);
-    void runSoon(Behaviour& behaviour, Trigger trigger);
+    void runSoon(Behaviour& behaviour, Trigger trigger, DisplayObject* carPart);
 
     DrivingContext& ctx_;
     std::unique_ptr<RunEffects> effects_;

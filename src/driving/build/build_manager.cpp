@@ -127,6 +127,7 @@ void BuildManager::start() {
 void BuildManager::run() {
     if (std::exchange(mode_, Mode::Running) == Mode::Running) return;
     pause();
+    lastRunEnd_.reset();
     toolbar_->slideOut();
     alarmSwitch_->show();
     buttons_.showMode(doNotNeedToBuild() ? BuildButtons::ModeButton::None : BuildButtons::ModeButton::Build);
@@ -226,7 +227,7 @@ void BuildManager::runFrame() {
     view_->clouds().drift();
     if (ctx_.car->getBody().y() > view_->failLine()) {
         pause();
-        fail();
+        fail({RunCause::Kind::failLine});
     }
 }
 
@@ -253,18 +254,20 @@ void BuildManager::pause() {
     driveTouch_.reset();
 }
 
-void BuildManager::fail() {
-    if (endRun(Outcome::Failed)) options_.onFail();
+void BuildManager::fail(const RunCause& cause) {
+    if (endRun(Outcome::Failed, cause)) options_.onFail();
 }
 
-void BuildManager::finish(int starCount) {
-    if (endRun(Outcome::Finished)) options_.onFinish(starCount);
+void BuildManager::finish(int starCount, const RunCause& cause) {
+    if (endRun(Outcome::Finished, cause)) options_.onFinish(starCount);
 }
 
-bool BuildManager::endRun(Outcome outcome) {
+bool BuildManager::endRun(Outcome outcome, const RunCause& cause) {
     // A car that has fallen off may yet meet spikes, or the end mark, on its way down.
     if (outcome_ != Outcome::Open) return false;
     outcome_ = outcome;
+    lastRunEnd_ = recordRunEnd(cause, ctx_.starCount, *ctx_.car);
+    app_.log.debug("{}: the run ended by {}", options_.level, lastRunEnd_->describe());
     sndMgr_.carMoveStop();
     alarmSwitch_->hide();
     return true;

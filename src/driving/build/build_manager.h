@@ -7,6 +7,7 @@
 #include "driving/build/background_pan.h"
 #include "driving/build/build_sound_manager.h"
 #include "driving/build/drive_touch.h"
+#include "driving/build/run_end.h"
 #include "driving/toolbar/place_hints.h"
 
 namespace tw::driving {
@@ -55,6 +56,8 @@ public:
     bool isInEmergency() const { return isPaused_ || outcome_ != Outcome::Open; }
 
     BuildSoundManager& sndMgr() { return sndMgr_; }
+    /// What ended the latest run, from its end until the next run starts.
+    const std::optional<RunEnd>& lastRunEnd() const { return lastRunEnd_; }
 
 private:
     enum class Mode { Intro, Building, Running };
@@ -76,10 +79,10 @@ private:
     void runFrame();
 
     void pause() override;
-    void fail() override;
-    void finish(int starCount) override;
+    void fail(const RunCause& cause) override;
+    void finish(int starCount, const RunCause& cause) override;
     /// False when the run has ended already.
-    bool endRun(Outcome outcome);
+    bool endRun(Outcome outcome, const RunCause& cause);
 
     App& app_;
     BuildButtons& buttons_;
@@ -96,6 +99,7 @@ private:
     Mode mode_ = Mode::Intro;
     Outcome outcome_ = Outcome::Open;
     bool isPaused_ = false;
+    std::optional<RunEnd> lastRunEnd_;
 
     // What listens in the present mode.
     Subscription frame_;

@@ -229,6 +229,20 @@ void Body::setAngularVelocity(double velocity) {
     if (admit(isSolvable(velocity), "velocity")) solid().SetAngularVelocity(static_cast<float>(toRadians(velocity)));
 }
 
+std::vector<Touch> Body::touches() const {
+    std::vector<Touch> found;
+    for (b2ContactEdge* edge = solid().GetContactList(); edge; edge = edge->next) {
+        b2Contact& contact = *edge->contact;
+        const Body* other = ownerOf(*edge->other);
+        if (!contact.IsTouching() || !other) continue;
+        const bool ownIsA = contact.GetFixtureA()->GetBody() == solid_;
+        b2Fixture& own = ownIsA ? *contact.GetFixtureA() : *contact.GetFixtureB();
+        b2Fixture& theirs = ownIsA ? *contact.GetFixtureB() : *contact.GetFixtureA();
+        found.push_back({&other->object(), theirs.IsSensor(), elementOf(own), elementOf(theirs)});
+    }
+    return found;
+}
+
 double Body::mass() const {
     return solid().GetMass();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "runtime/display/attachment.h"
 #include "runtime/physics/body_shape.h"
@@ -12,6 +13,14 @@ namespace tw::inline runtime {
 class Physics;
 
 enum class BodyType { Static, Kinematic, Dynamic };
+
+/// One shape of a body touching one shape of another, now.
+struct Touch {
+    DisplayObject* other = nullptr;  ///< never null
+    bool otherIsSensor = false;      ///< whether the other's shape is
+    int element = 0;                 ///< the shape's place in the list that its body was made from, from 1
+    int otherElement = 0;
+};
 
 /// The rigid body of a display object; made by `Physics::addBody`. It moves its object, and setting the object's
 /// position or rotation moves it. Points are in the coordinates of the object's parent, which stand for the world's.
@@ -54,6 +63,9 @@ public:
     Vec2 massWorldCenter() const;
     /// How many shapes were solid enough to be kept.
     size_t shapeCount() const { return shapeCount_; }
+    /// The shapes of other bodies that its own shapes touch, sensors' included, as of the last step. It walks the
+    /// solver's list of the body's contacts, so it is for the moments that need it, not for every frame.
+    std::vector<Touch> touches() const;
 
     /// Newtons, for the next step.
     void applyForce(Vec2 force, Vec2 point);

@@ -1,5 +1,6 @@
 #include "driving/actions/behaviour_table.h"
 #include "driving/actions/run_test.h"
+#include "driving/build/run_end.h"
 
 namespace tw::test {
 namespace {
@@ -91,6 +92,31 @@ TEST_F(RulesTest, BlocksFallAndVanishInTheirOwnTime) {
     EXPECT_TRUE(ghost.isVisible() && !bodyOf(ghost)->isSensor());
     wait(200ms);
     EXPECT_TRUE(!ghost.isVisible() && bodyOf(ghost)->isSensor());
+}
+
+TEST_F(RulesTest, AnEndTellsWhatTheCarTouchedWithWhichPartAndWhatItRestedOn) {
+    engine.physics.setGravity({0, 10});
+    add("kuai-3", {}, middle + Vec2{0, 100}, {400, 100});
+    car.setPosition(middle.x, middle.y);
+    wait(1s);  // to come to rest on the block
+    // The delay outlasts the touch's own 20 ms, and the part that touched is still known.
+    const DisplayObject& zone = addSensor("prop-dead-zone", {{Trigger::OnRoleCollied, "dead,delay=100"}});
+    startRun();
+    car.setLinearSpeed({1, 0});  // a resting body notices nothing
+    wait(300ms);
+    ASSERT_EQ(causes.size(), 1U);
+    EXPECT_EQ(causes[0].kind, driving::RunCause::Kind::dead);
+    EXPECT_EQ(causes[0].touch.object, &zone);
+
+    const driving::RunEnd end = driving::recordRunEnd(causes[0], 0, car);
+    EXPECT_EQ(end.spriteName, "prop-dead-zone");
+    EXPECT_THAT(end.carPart, testing::AnyOf("body", "wheel 1", "wheel 2"));
+    std::vector<std::string> solid;
+    for (const auto& contact : end.contacts) {
+        if (!contact.isSensor) solid.push_back(contact.carPart + " on " + contact.spriteName);
+    }
+    EXPECT_THAT(solid, testing::UnorderedElementsAre("wheel 1 on kuai-3", "wheel 2 on kuai-3")) << end.describe();
+    EXPECT_THAT(end.describe(), testing::StartsWith("dead: prop-dead-zone touched by "));
 }
 
 }  // namespace

@@ -34,12 +34,19 @@ protected:
     driving::DrivingContext ctx{app};
     car::Vehicle& car;
     std::unique_ptr<driving::Parser> parser;
-    std::vector<std::string> endings;  ///< what the scene was told
+    std::vector<std::string> endings;       ///< what the scene was told
+    std::vector<driving::RunCause> causes;  ///< of each fail and finish
 
 private:
     void pause() override { endings.emplace_back("pause"); }
-    void fail() override { endings.emplace_back("fail"); }
-    void finish(int starCount) override { endings.push_back(fmt::format("finish {}", starCount)); }
+    void fail(const driving::RunCause& cause) override {
+        endings.emplace_back("fail");
+        causes.push_back(cause);
+    }
+    void finish(int starCount, const driving::RunCause& cause) override {
+        endings.push_back(fmt::format("finish {}", starCount));
+        causes.push_back(cause);
+    }
 
     std::vector<driving::LevelObject*> objects_;
 };

@@ -47,10 +47,16 @@ void flyIntoCar(DrivingContext& ctx, DisplayObject& star) {
     ctx.timerMgr.setTicker(stepTime, star.whileAlive(closeIn), static_cast<int>(flightTime / tickTime));
 }
 
-void judgeRun(const DrivingContext& ctx) {
+/// The object that the car touched, or else the action's target.
+RunCause causeOf(const ActionScope& scope, RunCause::Kind kind) {
+    const CarTouch& touch = scope.ctx.touch;
+    return {kind, touch.object ? touch : CarTouch{scope.target, touch.carPart}};
+}
+
+void judgeRun(const DrivingContext& ctx, const RunCause& cause) {
     if (!ctx.scene) return;
-    if (ctx.starCount < DrivingContext::starsToFinish) return ctx.scene->fail();
-    ctx.scene->finish(ctx.starCount);
+    if (ctx.starCount < DrivingContext::starsToFinish) return ctx.scene->fail(cause);
+    ctx.scene->finish(ctx.starCount, cause);
 }
 
 }  // namespace
@@ -64,24 +70,25 @@ Callback star(const ActionScope& scope, Properties&) {
 }
 
 Callback stop(const ActionScope& scope, Properties&) {
-    return scope.onTarget([&ctx = scope.ctx](DisplayObject& goal) {
+    return scope.onTarget([scope, &ctx = scope.ctx](DisplayObject& goal) {
         if (!isCarLive(ctx) || !ctx.scene) return;
         ctx.car->isInGoal = true;
         brakeWheels(*ctx.car, goalDamping);
         if (ctx.sndMgr) ctx.sndMgr->carMoveStop();
         ctx.scene->pause();
-        ctx.car->stop(goal, [&ctx] { judgeRun(ctx); });
+        ctx.car->stop(goal, [&ctx, cause = causeOf(scope, RunCause::Kind::endMark)] { judgeRun(ctx, cause); });
     });
 }
 
 Callback dead(const ActionScope& scope, Properties&) {
-    return [&ctx = scope.ctx] {
+    return [scope, &ctx = scope.ctx] {
         if (!isCarLive(ctx) || !ctx.scene) return;
+        const RunCause cause = causeOf(scope, RunCause::Kind::dead);
         wreck(*ctx.car);
         ctx.car->setLinearSpeed({});
         ctx.scene->pause();
         ctx.app.engine.physics.pause();
-        ctx.scene->fail();
+        ctx.scene->fail(cause);
     };
 }
 
@@ -89,9 +96,10 @@ Callback bomb(const ActionScope& scope, Properties&) {
     return [scope, &ctx = scope.ctx] {
         makeSensor(scope.targetBody());
         if (!isCarLive(ctx) || !ctx.scene) return;
+        const RunCause cause = causeOf(scope, RunCause::Kind::bomb);
         blowUp(*ctx.car);
         ctx.scene->pause();
-        ctx.scene->fail();
+        ctx.scene->fail(cause);
     };
 }
 
