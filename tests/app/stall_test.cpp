@@ -71,6 +71,11 @@ bool isDrawnDanger(std::string_view sprite) {
     return std::ranges::any_of(dangers, [&](std::string_view danger) { return sprite.starts_with(danger); });
 }
 
+/// A car that sinks into a river is off the course, as one that falls out of the world is.
+bool isWater(std::string_view sprite) {
+    return sprite.starts_with("prop-river-") || sprite.starts_with("prop-deep-water");
+}
+
 /// The solid bodies, none of them danger, that the car touched as its run ended, each as "PART on SPRITE".
 std::vector<std::string> restsOn(const driving::RunEnd& end) {
     std::vector<std::string> solid;
@@ -87,7 +92,7 @@ Verdict verdictOn(Outcome outcome, const std::optional<driving::RunEnd>& end) {
     if (outcome == Outcome::finished) return Verdict::won;
     if (outcome == Outcome::runsOn) return Verdict::endless;
     if (!end) return Verdict::elsewise;
-    if (end->cause == Kind::failLine) return Verdict::offCourse;
+    if (end->cause == Kind::failLine || isWater(end->spriteName)) return Verdict::offCourse;
     if (end->cause == Kind::endMark) return Verdict::fewStars;
     if (isDrawnDanger(end->spriteName)) return Verdict::danger;
     return restsOn(*end).empty() ? Verdict::zoneInTheAir : Verdict::elsewise;
