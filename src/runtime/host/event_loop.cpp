@@ -15,7 +15,7 @@ constexpr Input::Finger mouseFinger = -1;
 
 class EventLoop {
 public:
-    explicit EventLoop(Engine& engine) : engine_(engine) {}
+    explicit EventLoop(Engine& engine) : engine_(engine), lastFrame_(engine.began) {}
 
     void run() {
         engine_.announce(AppEvent::Start);
@@ -115,7 +115,7 @@ private:
 
     Engine& engine_;
     FramePacer pacer_;
-    RealClock::time_point lastFrame_ = RealClock::now();
+    RealClock::time_point lastFrame_;
     bool closed_ = false;
 };
 
