@@ -49,7 +49,6 @@ void Painter::beginWindow(PixelSize size, Color background, Pictures pictures, s
     pictureAreaOverCover_.reset();
     moveTo(surfaceOf(nullptr, size));
     gpu_.clear(toPixel(background));
-    isWindowBlank_ = true;
 }
 
 void Painter::begin(GpuImage& image, std::optional<Color> background) {
@@ -136,11 +135,6 @@ void Painter::fillPlain(const Figure& figure, const Placement& placement, const 
                           paint.color.a * placement.alpha >= 1 && paint.blendMode == BlendMode::normal();
     const bool skipsBlending = isOpaque && figure.thickness() * placement.zoom() >= largeFigure;
     if (isOpaque) noteCover(figure, placement);
-    if (skipsBlending && !image && isBackdrop(figure, placement)) {
-        // Its pixels as a fill that does not blend would leave them: its colour, wholly opaque.
-        gpu_.clear(toPixel(paint.color.withAlpha(1)));
-        return;
-    }
     emit({.program = image ? textured_.get() : plain_.get(),
           .untinted = image ? untinted_.get() : nullptr,
           .inputs = {image},
@@ -149,21 +143,7 @@ void Painter::fillPlain(const Figure& figure, const Placement& placement, const 
          paint, withRim);
 }
 
-bool Painter::isBackdrop(const Figure& figure, const Placement& placement) const {
-    // A quarter of a pixel past every edge, so that the centre of every pixel lies well inside it.
-    constexpr double reach = 0.25;
-    const Transform& toPixels = placement.toPixels;
-    const bool isUpright = (toPixels.b == 0 && toPixels.c == 0) || (toPixels.a == 0 && toPixels.d == 0);
-    if (!isWindowBlank_ || surface_.image || !figure.isBox() || !isUpright) return false;
-    if (surface_.scissor != PixelBox{.size = surface_.size}) return false;
-    const Bounds covered = toPixels.apply(figure.bounds());
-    const Bounds window = surface_.size.toBounds();
-    return covered.xMin <= window.xMin + reach && covered.yMin <= window.yMin + reach &&
-           covered.xMax >= window.xMax - reach && covered.yMax >= window.yMax - reach;
-}
-
 void Painter::emit(Gpu::State state, const Paint& paint, bool withRim) {
-    if (!surface_.image) isWindowBlank_ = false;
     state.scissor = surface_.scissor;
     gpu_.setState(state);
     tessellator_.emit(paint, surface_.fromPixels, withRim);

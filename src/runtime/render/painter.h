@@ -101,9 +101,6 @@ private:
     /// The whole pixels of the box within the clip; absent when there are none.
     std::optional<Bounds> shownPixels(const Bounds& box) const;
     void fillPlain(const Figure& figure, const Placement& placement, const Paint& paint, const GpuImage* image);
-    /// Whether a box of one colour, drawn first in the window, takes every pixel of it, and so can be drawn as the
-    /// window's clear colour: one drawing state less to compile or fetch for the first frame, the logo's.
-    bool isBackdrop(const Figure& figure, const Placement& placement) const;
     void emit(Gpu::State state, const Paint& paint, bool withRim);
 
     // Which pictures are ready, and which are covered (painter_pictures.cpp).
@@ -162,7 +159,6 @@ private:
     std::vector<LeftOut> leftOut_;
     std::vector<Bounds> opaqueBoxes_;  ///< in the window, in the order drawn
     bool isAnimating_ = false;
-    bool isWindowBlank_ = false;  ///< since `beginWindow` cleared it
     int64_t uploadedPixels_ = 0;  ///< in this frame, by `mayUpload`
     /// Whether in its last frame an opaque upright box hid the whole window, and the pictures drawn over it covered
     /// less than half of it: a background under a scene hides none of it.

@@ -153,44 +153,6 @@ TEST_F(Shapes, LikeThingsShareADrawCallAndUnseenOnesCostNothing) {
     EXPECT_EQ(graphics.textureMemory(), memory);
 }
 
-// A page of one colour under everything, as the splash's, is drawn as the window's clear: no draw call, and the same
-// pixels as a fill. One that falls short of an edge, lets anything show through or comes after another drawing is
-// a fill.
-TEST_F(Shapes, APageOfOneColourFirstInTheWindowIsItsClear) {
-    const Color page{0.2, 0.4, 0.6};
-    struct Case {
-        const char* name;
-        Bounds box;
-        Color color;
-        bool afterAnother;
-        int drawCalls;  ///< of the page and a square over it
-    };
-    const std::array cases{
-        Case{"the whole window", wholeScreen, page, false, 1},
-        Case{"past every edge", wholeScreen.grown(50), page, false, 1},
-        Case{"a pixel short of an edge", {0, 0, 200, 199}, page, false, 2},
-        Case{"half clear", wholeScreen, page.withAlpha(0.5), false, 1},
-        Case{"over another drawing", wholeScreen, page, true, 3},
-    };
-    const auto draw = [&](const Case& each, bool drawnAlike) {
-        auto& drawing = stage.add<Group>();
-        // Black on the black clear, and under the page: it changes no pixel, but the page is not the first drawing.
-        if (each.afterAnother || drawnAlike) addRect(drawing, {10, 10, 20, 20}, Color::black());
-        addRect(drawing, each.box, each.color);
-        addRect(drawing, {50, 50, 150, 150}, {1, 0, 0, 0.5});
-        Bitmap picture = shot();
-        drawing.removeSelf();
-        return picture;
-    };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.name);
-        const Bitmap picture = draw(each, false);
-        EXPECT_EQ(graphics.drawCalls(), each.drawCalls);
-        EXPECT_EQ(picture, draw(each, true));
-    }
-    EXPECT_EQ(draw(cases[0], false).at(10, 10), (Pixel{51, 102, 153, 255}));
-}
-
 TEST_F(Shapes, NonsenseNumbersDrawNothing) {
     stage.add<Circle>(std::nan(""));
     centred(stage.add<Rect>(Size{50, 50})).setScale(0);
