@@ -50,8 +50,7 @@ public:
     explicit Engine(const Options& options);
     ~Engine();
 
-    /// When the game began, before its window opened. Its steps are due from then on, so the time that the window
-    /// takes to open is time that the timers set meanwhile, such as the splash's, have waited.
+    /// When the game began, before its window opened.
     const std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
 
     /// Once a step, after timers, tweens and physics.
