@@ -5,9 +5,18 @@
 namespace tw::app {
 namespace {
 
-/// Android reports its true insets only after this long.
+/// Android reports its true insets only after this long from the start of the game.
 constexpr Milliseconds settleTime = 50ms;
 constexpr Milliseconds logoLead = 100ms;
+
+/// Opening the window is part of the settling, and on a desktop often all of it: the logo then shows in the first
+/// frame. The driver's and the tests' runs go by the game's clock alone, which is the same however long the machine
+/// takes.
+Milliseconds untilSettled(const Engine& engine) {
+    if (engine.window.isHeadless()) return settleTime;
+    const Milliseconds opening = std::chrono::steady_clock::now() - engine.began;
+    return std::max(settleTime - opening, Milliseconds{0});
+}
 
 bool isIphone(const Device& device) {
     const auto saysSo = [](const std::string& text) { return text.find("iPhone") != std::string::npos; };
@@ -26,7 +35,8 @@ Splash::Splash(Engine& engine, std::function<void(Handle<Logo>)> onShown) : engi
     if (isIphone(engine.device)) printLine("IPHONE_X");
     if (isIphone(engine.device) || engine.device.platform == Platform::Android) confineScenesToSafeArea();
 
-    engine.timers.after(settleTime, whileAlive([this] { showLogo(); }));
+    engine.timers.after(untilSettled(engine), whileAlive([this] { showLogo(); }));
+    // From the splash's own start, as home is built no sooner after the drawing states began to be met aside.
     engine.timers.after(settleTime + logoLead, whileAlive([this, onShown = std::move(onShown)] { onShown(logo_); }));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "runtime/audio/audio.h"
@@ -49,6 +50,9 @@ public:
     explicit Engine(const Options& options);
     ~Engine();
 
+    /// When the game began, before its window opened.
+    const std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
+
     /// Once a step, after timers, tweens and physics.
     Listeners<void()> enterFrame;
     Listeners<void(AppEvent)> system;
@@ -64,6 +68,7 @@ public:
     Window window;
     Device device;
     Desktop desktop;
+    /// After the window: a game that has none ends with one line that says why, and nothing of the sound card's.
     Audio audio;
     Http http;
     const Viewport viewport;

@@ -14,7 +14,6 @@ namespace {
 constexpr uint64_t maxFileBytes = 32 << 20;
 
 std::unique_ptr<SoundDevice> openDevice(Audio::Output output) {
-    if (output == Audio::Output::Silent) return nullptr;
     auto device =
         output == Audio::Output::Device ? SoundDevice::openDefault() : SoundDevice::openLoopback(Audio::loopbackRate);
     if (!device) printLine("No sound card was found, so the game is silent.");
@@ -41,8 +40,22 @@ bool isChannel(int channel) {
 
 }  // namespace
 
-Audio::Audio(const Files& files, Output output)
-    : files_(files), device_(openDevice(output)), output_(device_ ? output : Output::Silent), channels_(channelCount) {}
+Audio::Audio(const Files& files, Output output) : files_(files), output_(output), channels_(channelCount) {
+    // The loopback mixes for tests, which expect it at once.
+    if (output == Output::Device) {
+        opening_ = std::make_unique<MadeAside<std::unique_ptr<SoundDevice>>>([] { return openDevice(Output::Device); });
+    } else if (output == Output::Loopback) {
+        device_ = openDevice(output);
+        if (!device_) output_ = Output::Silent;
+    }
+}
+
+void Audio::settleDevice() {
+    if (!opening_) return;
+    device_ = opening_->take();
+    opening_.reset();
+    if (!device_) output_ = Output::Silent;
+}
 
 Audio::~Audio() = default;
 
@@ -70,6 +83,7 @@ int Audio::play(const SharedSound& sound, PlayOptions options) {
     const int channel = options.channel == 0 ? findFreeChannel() : options.channel;
     if (!sound || !isChannel(channel)) return 0;
 
+    settleDevice();
     auto playback = std::make_unique<Playback>(sound, std::move(options), device_.get());
     playback->setSuspended(suspended_);
     if (const auto replaced = std::exchange(channels_[channel - 1], std::move(playback))) replaced->finish(channel);
@@ -115,6 +129,7 @@ double Audio::volume(int channel) const {
 
 void Audio::setMasterVolume(double volume) {
     masterVolume_ = volume > 0 ? std::min(volume, 1.0) : 0;
+    settleDevice();
     if (device_) device_->setGain(masterVolume_);
 }
 
@@ -150,6 +165,8 @@ int Audio::findFreeChannel() const {
 
 void Audio::step(const ErrorBarrier& barrier) {
     if (suspended_) return;
+    // A frame does not wait for the sound card: nothing plays until it is open.
+    if (opening_ && opening_->isDone()) settleDevice();
     if (device_ && !device_->isConnected()) fallSilent();
     if (output_ == Output::Loopback) renderStep();
 

@@ -53,6 +53,8 @@ public:
     /// Frames a second of the loopback mix.
     static constexpr int loopbackRate = 44100;
 
+    /// The sound card is opened on a thread of its own, as it takes some milliseconds that the first frame need not
+    /// wait for; the first call that needs it waits for it.
     Audio(const Files& files, Output output);
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
@@ -60,7 +62,10 @@ public:
     ~Audio();
 
     /// What is really in use.
-    Output output() const { return output_; }
+    Output output() {
+        settleDevice();
+        return output_;
+    }
 
     /// Decodes the whole file now.
     Result<SharedSound> loadSound(const FilePath& file) const;
@@ -113,13 +118,16 @@ public:
     std::vector<float> takeRendered();
 
 private:
+    /// Takes the sound card once it is open, waiting for it.
+    void settleDevice();
     Playback* playbackOn(int channel) const;
     void setSuspended(bool suspended);
     void fallSilent();
     void renderStep();
 
     const Files& files_;
-    std::unique_ptr<SoundDevice> device_;  ///< null when silent
+    std::unique_ptr<SoundDevice> device_;                               ///< null when silent
+    std::unique_ptr<MadeAside<std::unique_ptr<SoundDevice>>> opening_;  ///< until the device is taken
     Output output_;
     std::vector<std::unique_ptr<Playback>> channels_;
     std::vector<float> rendered_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <exception>
 #include <optional>
 #include <thread>
@@ -23,10 +24,14 @@ public:
               } catch (...) {
                   failure_ = std::current_exception();
               }
+              isDone_.store(true, std::memory_order_release);
           }) {}
 #pragma GCC diagnostic pop
     MadeAside(const MadeAside&) = delete;
     MadeAside& operator=(const MadeAside&) = delete;
+
+    /// Whether `take` would answer at once.
+    bool isDone() const { return isDone_.load(std::memory_order_acquire); }
 
     /// Waits for the value, once. What the making threw is thrown here instead.
     T take() {
@@ -38,6 +43,7 @@ public:
 private:
     std::optional<T> value_;
     std::exception_ptr failure_;
+    std::atomic<bool> isDone_{false};
     std::jthread thread_;  ///< last: it starts once the rest is made, and is joined before the rest goes
 };
 

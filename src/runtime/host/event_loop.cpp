@@ -115,7 +115,8 @@ private:
 
     Engine& engine_;
     FramePacer pacer_;
-    RealClock::time_point lastFrame_ = RealClock::now();
+    /// The first step is due at once, so that the first frame is drawn as soon as the game has made it.
+    RealClock::time_point lastFrame_ = RealClock::now() - std::chrono::duration_cast<RealClock::duration>(stepTime);
     bool closed_ = false;
 };
 
