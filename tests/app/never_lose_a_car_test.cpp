@@ -86,14 +86,22 @@ protected:
         return names;
     }
 
-    /// And again once the list has gone, which is then made anew from the folders. Its order is not checked: it
-    /// comes from the times of the files, which a copy does not keep.
-    void expectBeforeOrAfter(const fs::path& data) {
+    /// And again where the list has gone, which is then made anew from the folders: once the first start has
+    /// settled what the kill left, and on a copy of the disk as the kill left it. Its order is not checked: it comes
+    /// from the times of the files, which a copy does not keep.
+    /// Takes the path by value, as a start changes the one that it may refer to.
+    void expectBeforeOrAfter(const fs::path data) {
+        const auto beforeOrAfter = testing::AnyOf(testing::UnorderedElementsAreArray(listedBefore),
+                                                  testing::UnorderedElementsAreArray(GetParam().listedAfter));
+        const fs::path unlisted = data.string() + " unlisted";
+        fs::create_directory(unlisted);
+        fs::copy(data / "documents", unlisted / "documents", fs::copy_options::recursive);
+        fs::remove(unlisted / "documents" / storedFiles::savedCars);
+        EXPECT_THAT(carsFoundOn(unlisted), beforeOrAfter) << "made anew at the first start";
+
         EXPECT_THAT(carsFoundOn(data), testing::AnyOf(listedBefore, GetParam().listedAfter));
         fs::remove(data / "documents" / storedFiles::savedCars);
-        EXPECT_THAT(carsFoundOn(data), testing::AnyOf(testing::UnorderedElementsAreArray(listedBefore),
-                                                      testing::UnorderedElementsAreArray(GetParam().listedAfter)))
-            << "made anew";
+        EXPECT_THAT(carsFoundOn(data), beforeOrAfter) << "made anew after a start";
     }
 
 private:

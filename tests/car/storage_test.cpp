@@ -428,18 +428,26 @@ TEST_F(Saving, OneFailedWriteLosesNeitherCar) {
     EXPECT_EQ(failedSaves, 15);
 }
 
+// Also where the list is lost before the next start, or damaged so that the list made anew names both versions,
+// from their folders, as the old one is not yet marked once the list names the new one.
 TEST_F(Saving, ACrashAtAnyPointLeavesOneWholeCarListed) {
     std::string old = *save();
-    for (int changes = 0; changes == 0 || refused > 0; ++changes) {
-        SCOPED_TRACE(changes);
-        failAfter(changes, 1000);
-        std::ignore = save(old);
-        files.setChangeGuard({});
+    for (const std::string_view list : {"intact", "missing", "damaged"}) {
+        for (int changes = 0; changes == 0 || refused > 0; ++changes) {
+            SCOPED_TRACE(fmt::format("{} list, {} changes", list, changes));
+            failAfter(changes, 1000);
+            std::ignore = save(old);
+            files.setChangeGuard({});
+            if (list == "missing") files.remove(inDocuments("saved.data")).value();
+            if (list == "damaged") writeDocument("saved.data", textOf("saved.data") + "x");
 
-        ASSERT_TRUE(cars.removeRetired());
-        ASSERT_EQ(listed().size(), 1u);
-        old = listed()[0];
-        expectComplete(old);
+            ASSERT_TRUE(cars.removeRetired());
+            ASSERT_EQ(listed().size(), 1u);
+            old = listed()[0];
+            expectComplete(old);
+            EXPECT_THAT(folders(), ElementsAre(old));
+            EXPECT_FALSE(files.exists(inDocuments("replacing.data")));
+        }
     }
 }
 

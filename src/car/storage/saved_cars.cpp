@@ -384,15 +384,63 @@ Status markForRemoval(const Files& files, std::string_view name) {
     return deleteList(files).change([&](Items& names) { names.emplace_back(name); });
 }
 
+void eraseLastMark(Items& names, std::string_view name) {
+    const auto last =
+        std::ranges::find_if(names | std::views::reverse, [&](const Json& marked) { return asText(marked) == name; });
+    if (last != names.rend()) names.erase(std::next(last).base());
+}
+
 // A car that stays listed, and a new one once it is listed, keeps no mark, which would hide it from a list made
 // anew. Where even this cannot be written, the next start forgets the mark of a car that is listed.
 Status unmark(const Files& files, std::string_view name) {
     if (!isPlainName(name)) return {};
-    return deleteList(files).change([&](Items& names) {
-        const auto last = std::ranges::find_if(names | std::views::reverse,
-                                               [&](const Json& marked) { return asText(marked) == name; });
-        if (last != names.rend()) names.erase(std::next(last).base());
+    return deleteList(files).change([&](Items& names) { eraseLastMark(names, name); });
+}
+
+/// An edit under way: the car that it replaces, and its new version.
+struct Replacement {
+    std::string old;
+    std::string made;
+
+    friend bool operator==(const Replacement&, const Replacement&) = default;
+};
+
+FilePath replacementsFile() {
+    return {storedFiles::replacedCars, Directory::Documents};
+}
+
+std::optional<Replacement> parseReplacement(const Json& stored) {
+    auto old = textAt(stored, "old");
+    auto made = textAt(stored, "new");
+    if (!old || !made || !isPlainName(*old) || !isPlainName(*made) || *old == *made) return std::nullopt;
+    return Replacement{.old = std::move(*old), .made = std::move(*made)};
+}
+
+/// The edits that "replacing.data" names. Most starts find no such file, and make none.
+std::vector<Replacement> unfinishedEdits(const Files& files) {
+    std::vector<Replacement> edits;
+    if (!files.exists(replacementsFile())) return edits;
+    for (const Json& stored : StoredList(files, storedFiles::replacedCars).items()) {
+        if (auto edit = parseReplacement(stored)) edits.push_back(std::move(*edit));
+    }
+    return edits;
+}
+
+Status recordEdit(const Files& files, const Replacement& edit) {
+    return StoredList(files, storedFiles::replacedCars).change([&](Items& items) {
+        items.push_back(Json{{"old", edit.old}, {"new", edit.made}});
     });
+}
+
+/// Forgets the edits given. The file goes with the last of them, as removing works even on a full disk.
+Status forgetEdits(const Files& files, const std::vector<Replacement>& settled) {
+    Items left;
+    for (Json& stored : StoredList(files, storedFiles::replacedCars).items()) {
+        const auto edit = parseReplacement(stored);
+        if (edit && std::ranges::find(settled, *edit) == settled.end()) left.push_back(std::move(stored));
+    }
+    if (!left.empty()) return files.replace(replacementsFile(), encodeJson(Json(left)));
+    return files.exists(replacementsFile()) ? files.remove(replacementsFile()) : Status();
 }
 
 /// Takes a car off the list by the change given. The folder is marked before the list lets the car go, and a car
@@ -405,6 +453,49 @@ Status takeOff(const Files& files, std::string_view listName, std::string_view n
     const Status listed = carList(files, listName).change(change);
     if (!listed) std::ignore = unmark(files, name);
     return listed;
+}
+
+/// Of each edit that "replacing.data" still names, the new version stays where the list names it, and the old one
+/// otherwise: the other is marked and added to `names`, and taken off a list made anew that names both. The version
+/// that stays is unmarked and taken out of `names`. A kill cut the edit short, or a write failed: while "delete.data"
+/// marks the new version and not the old one, only this record tells a start to remove the old one once the list
+/// names the new one.
+Status settleEdits(const Files& files, std::string_view listName, const std::vector<Replacement>& edits,
+                   std::vector<std::string>& names) {
+    if (edits.empty()) return {};
+    Status settled;
+    std::vector<std::string> going;
+    std::vector<std::string> staying;
+    for (const Replacement& edit : edits) {
+        const Items listed = carList(files, listName).items();
+        if (std::ranges::none_of(listed, isNamed(edit.made))) {
+            going.push_back(edit.made);
+            continue;
+        }
+        // A list made anew from a damaged one may name both.
+        if (std::ranges::any_of(listed, isNamed(edit.old))) {
+            const Status off =
+                carList(files, listName).change([&](Items& items) { std::erase_if(items, isNamed(edit.old)); });
+            if (!off) {
+                settled = off;
+                continue;
+            }
+        }
+        going.push_back(edit.old);
+        staying.push_back(edit.made);
+    }
+    // Marked before any of them goes, so that a list made anew after a kill in the midst shows the versions that stay.
+    const Status marked = deleteList(files).change([&](Items& items) {
+        for (const std::string& name : staying)
+            std::erase_if(items, [&](const Json& item) { return asText(item) == name; });
+        for (const std::string& name : going) items.emplace_back(name);
+    });
+    if (!marked) return marked;
+    for (const std::string& name : going) {
+        if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+    }
+    std::erase_if(names, [&](const std::string& name) { return std::ranges::find(staying, name) != staying.end(); });
+    return settled;
 }
 
 }  // namespace
@@ -438,24 +529,40 @@ Status SavedCars::add(const SavedEntry& entry) const {
 
 Addition SavedCars::addNew(const SavedEntry& entry, const std::function<Status(const FilePath& folder)>& write,
                            std::optional<std::string_view> replaces) const {
+    std::optional<Replacement> edit;
+    if (replaces && *replaces != entry.name && isPlainName(*replaces)) {
+        edit = Replacement{.old = std::string(*replaces), .made = entry.name};
+    }
     // Marked before it is made, so that a start removes whatever of it a kill leaves unlisted.
     if (const Status marked = markForRemoval(files_, entry.name); !marked) return {.listed = marked};
     Status listed = write(CarFolder::saved(entry.name).path);
-    if (listed && replaces && *replaces != entry.name) {
-        listed = takeOff(files_, listName_, *replaces, [&](Items& items) {
-            std::erase_if(items,
-                          [&](const Json& item) { return isNamed(*replaces)(item) || isNamed(entry.name)(item); });
+    // Recorded before the list lets the old car go: until its mark is written, only this tells a start to remove it.
+    if (listed && edit) listed = recordEdit(files_, *edit);
+    if (listed) {
+        listed = carList(files_, listName_).change([&](Items& items) {
+            std::erase_if(items, [&](const Json& item) {
+                return isNamed(entry.name)(item) || (edit && isNamed(edit->old)(item));
+            });
             items.push_back(toJson(entry));
         });
-    } else if (listed) {
-        listed = add(entry);
     }
     if (!listed) {
-        // Its mark stays while anything of it does.
-        if (removeUnlisted({entry.name}).empty()) std::ignore = unmark(files_, entry.name);
+        // Its mark stays while anything of it does, and the edit's record while its mark does.
+        if (removeUnlisted({entry.name}).empty() && unmark(files_, entry.name) && edit) {
+            std::ignore = forgetEdits(files_, {*edit});
+        }
         return {.listed = listed};
     }
-    return {.unmarked = unmark(files_, entry.name)};
+    if (!edit) return {.unmarked = unmark(files_, entry.name)};
+
+    // The old car's mark and the new one's go in one write, so that "delete.data" never marks both versions: a list
+    // made anew shows the one that stays. Where it cannot be written, the record stays, and the next start does it.
+    Status swapped = deleteList(files_).change([&](Items& names) {
+        eraseLastMark(names, entry.name);
+        names.emplace_back(edit->old);
+    });
+    if (swapped) swapped = forgetEdits(files_, {*edit});
+    return {.unmarked = swapped};
 }
 
 Status SavedCars::retire(std::string_view name) const {
@@ -475,11 +582,15 @@ Status SavedCars::moveToEnd(std::string_view name) const {
 }
 
 Status SavedCars::removeRetired() const {
-    const auto names = retiredNames(files_);
-    if (names.empty()) return {};
+    std::vector<std::string> names = retiredNames(files_);
+    const auto edits = unfinishedEdits(files_);
+    const Status settled = settleEdits(files_, listName_, edits, names);
+    if (names.empty()) return settled;
 
     const auto left = removeUnlisted(names);
-    return deleteList(files_).change([&](Items& items) { items.assign(left.begin(), left.end()); });
+    Status written = deleteList(files_).change([&](Items& items) { items.assign(left.begin(), left.end()); });
+    if (written && settled && files_.exists(replacementsFile())) written = forgetEdits(files_, edits);
+    return written ? settled : written;
 }
 
 std::vector<std::string> SavedCars::removeUnlisted(const std::vector<std::string>& names) const {

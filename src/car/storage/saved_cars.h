@@ -82,8 +82,9 @@ public:
     Status markUploaded(std::string_view name) const;
     Status moveToEnd(std::string_view name) const;
 
-    /// For start-up: removes the folders of retired cars, and then what "delete.data" says of them. A name that is
-    /// listed, or is not plain, removes nothing. Answers whether "delete.data" could be written.
+    /// For start-up: settles the edits that a kill cut short, and removes the folders of retired cars, and then what
+    /// "delete.data" says of them. A name that is listed, or is not plain, removes nothing. Answers whether
+    /// "delete.data" and the list could be written.
     Status removeRetired() const;
 
 private:
