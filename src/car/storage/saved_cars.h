@@ -40,13 +40,15 @@ struct Addition {
     /// The car is listed, in place of the one that it is a new version of. When not, nothing that the child sees
     /// has changed, and its folder is gone again.
     Status listed;
-    /// Its folder's mark for removal, which it bore while it was made, is taken back. When only this failed, the car
-    /// is saved all the same: the next start takes the mark back, as the list names the car.
+    /// Its folder's mark for removal, which it bore while it was made, is taken back, and for an edit the old car is
+    /// marked and the record of the edit forgotten. When only this failed, the car is saved all the same: the next
+    /// start does the rest, as the list names the car.
     Status unmarked;
 };
 
-/// The only reader and writer of "saved.data", the list of the child's cars, and of "delete.data", the folders to
-/// remove at the next start. It keeps nothing in memory, so make one wherever it is needed.
+/// The only reader and writer of "saved.data", the list of the child's cars, of "delete.data", the folders to
+/// remove at the next start, and of "replacing.data", the edits under way. It keeps nothing in memory, so make one
+/// wherever it is needed.
 ///
 /// A change is one replacement of "saved.data": it happens whole or not at all. Whatever a change is not about stays
 /// as it was, unknown keys included. A list that does not decode to a list of entries, or whose entry names no
@@ -70,8 +72,9 @@ public:
 
     /// Lists a car whose folder is complete.
     Status add(const SavedEntry& entry) const;
-    /// Makes a new car's folder by `write` and lists the car, in place of the one that it replaces if any, which is
-    /// marked for removal first. The folder is marked before it is written and unmarked once the list names it.
+    /// Makes a new car's folder by `write` and lists the car, in place of the one that it replaces if any. The folder
+    /// is marked before it is written. An edit is recorded before the list names the new car, and then one write
+    /// unmarks the new car and marks the old one, so that "delete.data" never marks both.
     Addition addNew(const SavedEntry& entry, const std::function<Status(const FilePath& folder)>& write,
                     std::optional<std::string_view> replaces = {}) const;
     /// Marks a car's folder for removal, and then takes the car off the list. A car whose mark cannot be written
