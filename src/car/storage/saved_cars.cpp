@@ -486,8 +486,9 @@ Status settleEdits(const Files& files, std::string_view listName, const std::vec
     }
     // Marked before any of them goes, so that a list made anew after a kill in the midst shows the versions that stay.
     const Status marked = deleteList(files).change([&](Items& items) {
-        for (const std::string& name : staying)
+        for (const std::string& name : staying) {
             std::erase_if(items, [&](const Json& item) { return asText(item) == name; });
+        }
         for (const std::string& name : going) items.emplace_back(name);
     });
     if (!marked) return marked;
