@@ -114,11 +114,12 @@ private:
 
         // The list is written last, so a crash cannot leave it naming a half-written car.
         const std::string name = freeFolderName();
-        Status stored = writeFolder(files_, car::CarFolder::saved(name).path, contents);
-        if (stored) stored = saved.add({.name = name, .uploaded = true, .id = order_.item.id});
-        if (stored) return name;
-        saved.discardUnlisted(name);
-        return stored.error();
+        const car::Addition added =
+            saved.addNew({.name = name, .uploaded = true, .id = order_.item.id},
+                         [&](const FilePath& folder) { return writeFolder(files_, folder, contents); });
+        if (!added.listed) return added.listed.error();
+        client_.app().data.reportWrite(storedFiles::deletedCars, added.unmarked);
+        return name;
     }
 
     std::string freeFolderName() const {

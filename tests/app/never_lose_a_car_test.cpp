@@ -67,22 +67,41 @@ protected:
         ASSERT_TRUE(play("until scene app.ui.scene_home"));
     }
 
-    /// Starts the game on a data folder, checks that every listed car is whole, and answers their names.
+    /// Starts the game on a data folder, checks that every listed car is whole and that no other folder is left, and
+    /// answers their names.
     Names carsFoundOn(const fs::path& data) {
         startOn(data);
         EXPECT_TRUE(play("open gallery\nwait 100"));
         Names names;
+        Names folders;
         for (const auto& entry : car::SavedCars(engine().files).entries()) {
             const bool isOld = std::ranges::count(listedBefore, entry.name) > 0;
             names.push_back(isOld ? entry.name : "new");
+            folders.push_back(entry.name);
             expectLoads(entry.name);
             EXPECT_TRUE(isOld ? contentsOf(documents() / "data" / entry.name) == safeCar_ : hasRecord(entry.name));
         }
+        EXPECT_THAT(engine().files.list(car::savedCarsFolder()).valueOr({}),
+                    testing::UnorderedElementsAreArray(folders));
         return names;
     }
 
-    void expectBeforeOrAfter(const fs::path& data) {
+    /// And again where the list has gone, which is then made anew from the folders: once the first start has
+    /// settled what the kill left, and on a copy of the disk as the kill left it. Its order is not checked: it comes
+    /// from the times of the files, which a copy does not keep.
+    /// Takes the path by value, as a start changes the one that it may refer to.
+    void expectBeforeOrAfter(const fs::path data) {
+        const auto beforeOrAfter = testing::AnyOf(testing::UnorderedElementsAreArray(listedBefore),
+                                                  testing::UnorderedElementsAreArray(GetParam().listedAfter));
+        const fs::path unlisted = data.string() + " unlisted";
+        fs::create_directory(unlisted);
+        fs::copy(data / "documents", unlisted / "documents", fs::copy_options::recursive);
+        fs::remove(unlisted / "documents" / storedFiles::savedCars);
+        EXPECT_THAT(carsFoundOn(unlisted), beforeOrAfter) << "made anew at the first start";
+
         EXPECT_THAT(carsFoundOn(data), testing::AnyOf(listedBefore, GetParam().listedAfter));
+        fs::remove(data / "documents" / storedFiles::savedCars);
+        EXPECT_THAT(carsFoundOn(data), beforeOrAfter) << "made anew after a start";
     }
 
 private:

@@ -11,6 +11,11 @@
 #include "support/app_test.h"
 
 namespace tw::car {
+
+void PrintTo(const SavedEntry& entry, std::ostream* out) {
+    *out << entry.name << (entry.uploaded ? " uploaded" : "") << (entry.id ? " id " + entry.id->json() : "");
+}
+
 namespace {
 
 using test::IsAt;
@@ -46,7 +51,7 @@ TEST_F(CarList, KeepsWhatAChangeIsNotAbout) {
     ASSERT_TRUE(cars.add({.name = "d", .uploaded = true, .id = ServerId(Json("8"))}));
     ASSERT_TRUE(cars.markUploaded("a"));
     ASSERT_TRUE(cars.moveToEnd("a"));
-    ASSERT_TRUE(cars.retire("c").listed);
+    ASSERT_TRUE(cars.retire("c"));
     EXPECT_EQ(textOf("saved.data"),
               R"([{"id":"8","name":"d","uploaded":true},{"id":"007","name":"a","stars":[1],"uploaded":true}])");
     EXPECT_EQ(textOf("delete.data"), R"(["c"])");
@@ -66,7 +71,7 @@ TEST_F(CarList, OneThatDoesNotDecodeIsKeptAside) {
 TEST_F(CarList, OnlyTheFoldersOfRetiredCarsAreRemoved) {
     for (const auto name : {"data/kept/x", "data/gone/x", "data/other/x"}) writeDocument(name, "");
     writeDocument("saved.data", R"([{"name":"kept"}])");
-    ASSERT_TRUE(cars.retire("..").listed);
+    ASSERT_TRUE(cars.retire(".."));
     EXPECT_EQ(textOf("delete.data"), "");
 
     writeDocument("delete.data", R"(["kept", "gone", "", "..", "other/x", "missing", 3])");
@@ -162,6 +167,46 @@ TEST_F(FourCars, NoDamageOfOneByteLosesACarOrWhatItsEntrySays) {
     EXPECT_EQ(idsLost, 0);
     EXPECT_GT(damages, 1000);
     RecordProperty("damages", damages);
+}
+
+// Two bytes at once: the download's name made unreadable, and a bracket of its entry lost, which leaves its
+// server id and flag nearer the car beside it. They go with the download's name, and to no other car.
+TEST_F(FourCars, WhatTheEntryOfALostNameSaysGoesToNoOtherCar) {
+    const std::vector<SavedEntry> listedFirst = cars.entries();
+    const size_t name = list.find(names[2]) - 1;
+    /// Replaces the bytes from `at` on, and the later first.
+    struct Hit {
+        size_t at;
+        size_t length;
+        std::string_view instead;
+    };
+    std::vector<std::string> damages;
+    for (size_t at = name; at < name + names[2].size() + 2; ++at) {
+        for (const Hit& onName : {Hit{at, 1, ""}, Hit{at, 2, "xx"}}) {
+            for (const size_t bracket : {list.rfind('{', name), list.find('}', name)}) {
+                for (const Hit& onBracket : {Hit{bracket, 1, ""}, Hit{bracket, 1, "x"}}) {
+                    std::string& damaged = damages.emplace_back(list);
+                    const auto [later, earlier] =
+                        bracket > at ? std::pair(onBracket, onName) : std::pair(onName, onBracket);
+                    damaged.replace(later.at, later.length, later.instead);
+                    damaged.replace(earlier.at, earlier.length, earlier.instead);
+                }
+            }
+        }
+    }
+    for (const std::string& damaged : damages) {
+        SCOPED_TRACE(damaged);
+        const auto entries = readAfter(damaged);
+        ASSERT_EQ(entries.size(), 4u);
+        for (size_t car = 0; car < 4; ++car) {
+            EXPECT_EQ(entries[car].name, names[car]);
+            if (car != 2) {
+                EXPECT_EQ(entries[car], listedFirst[car]);
+            }
+        }
+        EXPECT_TRUE(entries[2].uploaded);
+    }
+    RecordProperty("damages", static_cast<int>(damages.size()));
 }
 
 // A list that has gone is made anew from the folders. An empty one stays empty, as a delete may have left it.
@@ -366,7 +411,7 @@ TEST_F(Saving, OneFailedWriteLosesNeitherCar) {
         const auto saved = save(old);
         files.setChangeGuard({});
 
-        // Every failure is told, that of "delete.data" too, which saves the new car and leaves the old one unlisted.
+        // Every failure is told. Only one that takes back the new car's mark, once it is listed, saves it.
         EXPECT_EQ(engine.desktop.alerts().size() - alerts, static_cast<size_t>(refused));
         if (!saved) {
             EXPECT_EQ(folders(), before);
@@ -378,21 +423,31 @@ TEST_F(Saving, OneFailedWriteLosesNeitherCar) {
         expectComplete(old);
         EXPECT_EQ(board.parts().size(), 2u);
     }
-    EXPECT_EQ(failedSaves, 11);  // the folder, then a write and a rename for each of five files
+    // A write and a rename for each file but the folder: the new car's mark, the folder and its four files, the old
+    // car's mark and the list.
+    EXPECT_EQ(failedSaves, 15);
 }
 
+// Also where the list is lost before the next start, or damaged so that the list made anew names both versions,
+// from their folders, as the old one is not yet marked once the list names the new one.
 TEST_F(Saving, ACrashAtAnyPointLeavesOneWholeCarListed) {
     std::string old = *save();
-    for (int changes = 0; changes == 0 || refused > 0; ++changes) {
-        SCOPED_TRACE(changes);
-        failAfter(changes, 1000);
-        std::ignore = save(old);
-        files.setChangeGuard({});
+    for (const std::string_view list : {"intact", "missing", "damaged"}) {
+        for (int changes = 0; changes == 0 || refused > 0; ++changes) {
+            SCOPED_TRACE(fmt::format("{} list, {} changes", list, changes));
+            failAfter(changes, 1000);
+            std::ignore = save(old);
+            files.setChangeGuard({});
+            if (list == "missing") files.remove(inDocuments("saved.data")).value();
+            if (list == "damaged") writeDocument("saved.data", textOf("saved.data") + "x");
 
-        ASSERT_TRUE(cars.removeRetired());
-        ASSERT_EQ(listed().size(), 1u);
-        old = listed()[0];
-        expectComplete(old);
+            ASSERT_TRUE(cars.removeRetired());
+            ASSERT_EQ(listed().size(), 1u);
+            old = listed()[0];
+            expectComplete(old);
+            EXPECT_THAT(folders(), ElementsAre(old));
+            EXPECT_FALSE(files.exists(inDocuments("replacing.data")));
+        }
     }
 }
 
@@ -422,7 +477,7 @@ TEST_F(Saving, OneDamagedByteInTheListLosesNoCar) {
     EXPECT_EQ(listed().size(), 4u);
 }
 
-// The new car is saved, and the child hears that the old one could not be put away.
+// Neither is the new car saved, nor the old one put away, and the child hears of it.
 TEST_F(Saving, AFailedWriteOfTheDeleteListIsTold) {
     const std::string old = *save();
     files.setChangeGuard([](Files::Change, const FilePath& file) -> Status {
@@ -431,8 +486,9 @@ TEST_F(Saving, AFailedWriteOfTheDeleteListIsTold) {
     const size_t alerts = engine.desktop.alerts().size();
     const auto saved = save(old);
     files.setChangeGuard({});
-    ASSERT_TRUE(saved);
-    EXPECT_THAT(listed(), ElementsAre(*saved));
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(listed(), ElementsAre(old));
+    EXPECT_THAT(folders(), ElementsAre(old));
     EXPECT_EQ(engine.desktop.alerts().size(), alerts + 1);
     EXPECT_EQ(engine.desktop.alerts().back().message, "Not enough storage.");
 }

@@ -201,16 +201,21 @@ std::optional<size_t> findQuoted(std::string_view damaged, std::string_view text
     return bySecond ? bySecond : byFirst;
 }
 
-std::vector<FoundMember> findMembers(std::string_view damaged, std::string_view key) {
+std::vector<FoundKey> findKeys(std::string_view damaged, std::string_view key) {
     const std::string name = quoted(key);
-    std::vector<FoundMember> found;
+    std::vector<FoundKey> found;
     for (size_t at = damaged.find(name); at != std::string_view::npos; at = damaged.find(name, at + 1)) {
         const size_t colon = skipSpace(damaged, at + name.size());
-        if (colon >= damaged.size() || damaged[colon] != ':') continue;
-        const size_t value = skipSpace(damaged, colon + 1);
+        if (colon < damaged.size() && damaged[colon] == ':') found.push_back({at, skipSpace(damaged, colon + 1)});
+    }
+    return found;
+}
+
+std::vector<FoundMember> findMembers(std::string_view damaged, std::string_view key) {
+    std::vector<FoundMember> found;
+    for (const auto& [begin, value] : findKeys(damaged, key)) {
         const size_t end = scalarEnd(damaged, value);
-        if (end == value) continue;
-        found.push_back({.begin = at, .end = end, .value = damaged.substr(value, end - value)});
+        if (end != value) found.push_back({.begin = begin, .end = end, .value = damaged.substr(value, end - value)});
     }
     return found;
 }

@@ -26,6 +26,15 @@ Salvage salvageRecords(std::string_view damaged);
 /// text long enough not to be taken for another, the first where one byte of it or of its quotes is changed.
 std::optional<size_t> findQuoted(std::string_view damaged, std::string_view text);
 
+/// A key, found where it stands whatever the damage around it.
+struct FoundKey {
+    size_t begin = 0;  ///< of its opening quote
+    size_t value = 0;  ///< where its value begins, past the colon
+};
+
+/// Every place where the key stands in quotes, followed by a colon.
+std::vector<FoundKey> findKeys(std::string_view damaged, std::string_view key);
+
 /// A key and its value, found where they stand whatever the damage around them.
 struct FoundMember {
     size_t begin = 0;        ///< of the key's opening quote

@@ -75,24 +75,16 @@ Status writeFolder(const Files& files, const CarFolder& folder, const Draft& dra
 
 /// The list is written last, so a crash cannot leave it naming a half-written car.
 Result<std::string> commit(App& app, const Draft& draft) {
-    const SavedCars list(app.engine.files);
     const SavedEntry entry{.name = newCarId(app.engine)};
-
-    Status outcome = writeFolder(app.engine.files, CarFolder::saved(entry.name), draft);
-    if (outcome && draft.replaces) {
-        const Retirement retired = list.replace(*draft.replaces, entry);
-        outcome = retired.listed;
-        // The new car is saved all the same: the old one stays on the disk, unlisted.
-        if (outcome) app.data.reportWrite(storedFiles::deletedCars, retired.marked);
-    } else if (outcome) {
-        outcome = list.add(entry);
+    const auto write = [&](const FilePath& folder) { return writeFolder(app.engine.files, CarFolder{folder}, draft); };
+    const Addition added = SavedCars(app.engine.files).addNew(entry, write, draft.replaces);
+    if (added.listed) {
+        app.data.reportWrite(storedFiles::deletedCars, added.unmarked);
+        return entry.name;
     }
-    if (outcome) return entry.name;
-
-    list.discardUnlisted(entry.name);
-    app.log.error("The car was not saved: {}", outcome.error().reason);
+    app.log.error("The car was not saved: {}", added.listed.error().reason);
     app.data.showStorageAlert();
-    return outcome.error();
+    return added.listed.error();
 }
 
 /// Gives the car the width that it has in its "thumb.png".

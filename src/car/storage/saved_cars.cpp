@@ -148,13 +148,20 @@ std::vector<std::string> retiredNames(const Files& files) {
     return names;
 }
 
-/// The folders under "data/" that may hold a car, less those that wait to be removed.
-Names carFolders(const Files& files) {
-    const auto retired = retiredNames(files);
+/// The folders under "data/" that may hold a car.
+Names plainFolders(const Files& files) {
     Names folders;
     for (std::string& name : files.list(savedCarsFolder()).valueOr({})) {
-        if (isPlainName(name) && std::ranges::find(retired, name) == retired.end()) folders.insert(std::move(name));
+        if (isPlainName(name)) folders.insert(std::move(name));
     }
+    return folders;
+}
+
+/// The same, less those that wait to be removed.
+Names carFolders(const Files& files) {
+    const auto retired = retiredNames(files);
+    Names folders = plainFolders(files);
+    for (const std::string& name : retired) folders.erase(name);
     return folders;
 }
 
@@ -266,21 +273,41 @@ std::vector<FoundEntry> findEntries(std::string_view damaged, const Names& folde
     return found;
 }
 
+/// Where an entry's name stands in a damaged list: a name that was found, or the key "name" of an entry whose name
+/// can no longer be read, which is of no car.
+struct NamePlace {
+    size_t begin = 0;
+    size_t end = 0;
+    FoundEntry* entry = nullptr;
+};
+
+std::vector<NamePlace> namePlaces(std::vector<FoundEntry>& found, std::string_view damaged) {
+    std::vector<NamePlace> places;
+    for (FoundEntry& entry : found) places.push_back({entry.begin, entry.end, &entry});
+    for (const FoundKey& key : findKeys(damaged, "name")) {
+        const auto isItsValue = [&](const FoundEntry& entry) { return entry.begin == key.value; };
+        if (std::ranges::none_of(found, isItsValue)) places.push_back({key.begin, key.value});
+    }
+    std::ranges::sort(places, {}, &NamePlace::begin);
+    return places;
+}
+
 /// Gives each found entry that lacks the key the nearest member of that key that fits. A member belongs to the
 /// name before it or to the one after it, whichever has fewer brackets of records between them: an entry's
 /// members stand within its own brackets, and two brackets away from the names of the entries on either side, so
 /// one bracket damaged, lost or added cannot give it to another car. One as far from both belongs to neither,
-/// unless there is only one of them.
-void claimMembers(std::vector<FoundEntry>& found, std::string_view damaged, std::string_view key,
+/// unless there is only one of them. The names of entries that can no longer be read take part too: their members
+/// are lost with them, rather than given to the entry beside them when a bracket between is lost as well.
+void claimMembers(const std::vector<NamePlace>& places, std::string_view damaged, std::string_view key,
                   bool (*fits)(const Json&)) {
     struct Claim {
         size_t brackets = 0;  ///< between the member and the name
         Json value;
     };
-    /// For each found entry, the member that stands nearest its name, the first of those as near.
-    std::vector<std::optional<Claim>> nearest(found.size());
-    const auto claim = [&](size_t entry, size_t brackets, Json value) {
-        if (!nearest[entry] || brackets < nearest[entry]->brackets) nearest[entry] = Claim{brackets, std::move(value)};
+    /// For each name, the member that stands nearest it, the first of those as near.
+    std::vector<std::optional<Claim>> nearest(places.size());
+    const auto claim = [&](size_t place, size_t brackets, Json value) {
+        if (!nearest[place] || brackets < nearest[place]->brackets) nearest[place] = Claim{brackets, std::move(value)};
     };
 
     const Brackets brackets(damaged);
@@ -288,37 +315,42 @@ void claimMembers(std::vector<FoundEntry>& found, std::string_view damaged, std:
         auto value = parseJson(member.value);
         if (!value || !fits(*value)) continue;
         const auto after =
-            static_cast<size_t>(std::ranges::upper_bound(found, member.begin, {}, &FoundEntry::begin) - found.begin());
+            static_cast<size_t>(std::ranges::upper_bound(places, member.begin, {}, &NamePlace::begin) - places.begin());
         const bool first = after == 0;
-        const bool last = after == found.size();
-        const size_t fromBefore = brackets.between(first ? 0 : found[after - 1].end, member.begin);
-        const size_t toAfter = brackets.between(member.end, last ? damaged.size() : found[after].begin);
+        const bool last = after == places.size();
+        const size_t fromBefore = brackets.between(first ? 0 : places[after - 1].end, member.begin);
+        const size_t toAfter = brackets.between(member.end, last ? damaged.size() : places[after].begin);
         if (!first && (fromBefore < toAfter || (fromBefore == toAfter && last))) {
             claim(after - 1, fromBefore, std::move(*value));
         } else if (!last && (toAfter < fromBefore || (toAfter == fromBefore && first))) {
             claim(after, toAfter, std::move(*value));
         }
     }
-    for (size_t entry = 0; entry < found.size(); ++entry) {
-        if (!nearest[entry] || memberAt(found[entry].entry, key)) continue;
-        found[entry].entry[std::string(key)] = std::move(nearest[entry]->value);
+    for (size_t place = 0; place < places.size(); ++place) {
+        FoundEntry* entry = places[place].entry;
+        if (!nearest[place] || !entry || memberAt(entry->entry, key)) continue;
+        entry->entry[std::string(key)] = std::move(nearest[place]->value);
     }
 }
 
 /// The entries that the damaged list still gives for folders that are there, in its order, and every other folder
 /// that holds a car, each placed before the first of those entries that was saved after it. An entry keeps its flag
-/// and its server id wherever their text can still be read. The cars that wait to be removed stay retired.
+/// and its server id wherever their text can still be read. The list wins over a mark for removal, as at the start:
+/// an entry that the damaged list still gives stays. Of the other folders, those that wait to be removed stay
+/// unlisted, whether they are retired cars or new ones that were never listed.
 Items rebuildCarList(const Files& files, std::string_view damaged) {
-    const Names folders = carFolders(files);
+    const Names folders = plainFolders(files);
     std::vector<FoundEntry> found = findEntries(damaged, folders);
-    claimMembers(found, damaged, "uploaded", [](const Json& value) { return value.is_boolean(); });
-    claimMembers(found, damaged, "id", [](const Json& value) { return value.is_string() || value.is_number(); });
+    const auto places = namePlaces(found, damaged);
+    claimMembers(places, damaged, "uploaded", [](const Json& value) { return value.is_boolean(); });
+    claimMembers(places, damaged, "id", [](const Json& value) { return value.is_string() || value.is_number(); });
     for (FoundEntry& entry : found) {
         if (!memberAt(entry.entry, "uploaded")) entry.entry["uploaded"] = countsAsUploaded(entry.name);
     }
 
+    const Names unmarked = carFolders(files);
     std::vector<std::pair<SavedTime, std::string>> others;
-    for (const std::string& name : folders) {
+    for (const std::string& name : unmarked) {
         const auto isFound = [&](const FoundEntry& entry) { return entry.name == name; };
         if (std::ranges::none_of(found, isFound) && holdsACar(files, name)) {
             others.emplace_back(savedTime(files, name), name);
@@ -352,26 +384,119 @@ Status markForRemoval(const Files& files, std::string_view name) {
     return deleteList(files).change([&](Items& names) { names.emplace_back(name); });
 }
 
-// A car that stays listed keeps no mark, which would hide it from a list made anew. Where even this cannot be
-// written, the next start forgets the mark of a car that is listed.
-void unmark(const Files& files, std::string_view name) {
-    if (!isPlainName(name)) return;
-    std::ignore = deleteList(files).change([&](Items& names) {
-        const auto last = std::ranges::find_if(names | std::views::reverse,
-                                               [&](const Json& marked) { return asText(marked) == name; });
-        if (last != names.rend()) names.erase(std::next(last).base());
+void eraseLastMark(Items& names, std::string_view name) {
+    const auto last =
+        std::ranges::find_if(names | std::views::reverse, [&](const Json& marked) { return asText(marked) == name; });
+    if (last != names.rend()) names.erase(std::next(last).base());
+}
+
+// A car that stays listed, and a new one once it is listed, keeps no mark, which would hide it from a list made
+// anew. Where even this cannot be written, the next start forgets the mark of a car that is listed.
+Status unmark(const Files& files, std::string_view name) {
+    if (!isPlainName(name)) return {};
+    return deleteList(files).change([&](Items& names) { eraseLastMark(names, name); });
+}
+
+/// An edit under way: the car that it replaces, and its new version.
+struct Replacement {
+    std::string old;
+    std::string made;
+
+    friend bool operator==(const Replacement&, const Replacement&) = default;
+};
+
+FilePath replacementsFile() {
+    return {storedFiles::replacedCars, Directory::Documents};
+}
+
+std::optional<Replacement> parseReplacement(const Json& stored) {
+    auto old = textAt(stored, "old");
+    auto made = textAt(stored, "new");
+    if (!old || !made || !isPlainName(*old) || !isPlainName(*made) || *old == *made) return std::nullopt;
+    return Replacement{.old = std::move(*old), .made = std::move(*made)};
+}
+
+/// The edits that "replacing.data" names. Most starts find no such file, and make none.
+std::vector<Replacement> unfinishedEdits(const Files& files) {
+    std::vector<Replacement> edits;
+    if (!files.exists(replacementsFile())) return edits;
+    for (const Json& stored : StoredList(files, storedFiles::replacedCars).items()) {
+        if (auto edit = parseReplacement(stored)) edits.push_back(std::move(*edit));
+    }
+    return edits;
+}
+
+Status recordEdit(const Files& files, const Replacement& edit) {
+    return StoredList(files, storedFiles::replacedCars).change([&](Items& items) {
+        items.push_back(Json{{"old", edit.old}, {"new", edit.made}});
     });
 }
 
-/// Takes a car off the list by the change given. The folder is marked before the list lets the car go. A kill
-/// between the two leaves it listed and marked, which the next start keeps; the other way round, it would leave a
-/// folder that no list speaks of, and a list made anew later would bring the car back.
-Retirement takeOff(const Files& files, std::string_view listName, std::string_view name,
-                   const std::function<void(Items&)>& change) {
-    Retirement done{.marked = markForRemoval(files, name)};
-    done.listed = carList(files, listName).change(change);
-    if (!done.listed && done.marked) unmark(files, name);
-    return done;
+/// Forgets the edits given. The file goes with the last of them, as removing works even on a full disk.
+Status forgetEdits(const Files& files, const std::vector<Replacement>& settled) {
+    Items left;
+    for (Json& stored : StoredList(files, storedFiles::replacedCars).items()) {
+        const auto edit = parseReplacement(stored);
+        if (edit && std::ranges::find(settled, *edit) == settled.end()) left.push_back(std::move(stored));
+    }
+    if (!left.empty()) return files.replace(replacementsFile(), encodeJson(Json(left)));
+    return files.exists(replacementsFile()) ? files.remove(replacementsFile()) : Status();
+}
+
+/// Takes a car off the list by the change given. The folder is marked before the list lets the car go, and a car
+/// whose mark cannot be written stays listed. A kill between the two leaves it listed and marked, which the next
+/// start keeps; the other way round, it would leave a folder that no list speaks of, and a list made anew later
+/// would bring the car back.
+Status takeOff(const Files& files, std::string_view listName, std::string_view name,
+               const std::function<void(Items&)>& change) {
+    if (const Status marked = markForRemoval(files, name); !marked) return marked;
+    const Status listed = carList(files, listName).change(change);
+    if (!listed) std::ignore = unmark(files, name);
+    return listed;
+}
+
+/// Of each edit that "replacing.data" still names, the new version stays where the list names it, and the old one
+/// otherwise: the other is marked and added to `names`, and taken off a list made anew that names both. The version
+/// that stays is unmarked and taken out of `names`. A kill cut the edit short, or a write failed: while "delete.data"
+/// marks the new version and not the old one, only this record tells a start to remove the old one once the list
+/// names the new one.
+Status settleEdits(const Files& files, std::string_view listName, const std::vector<Replacement>& edits,
+                   std::vector<std::string>& names) {
+    if (edits.empty()) return {};
+    Status settled;
+    std::vector<std::string> going;
+    std::vector<std::string> staying;
+    for (const Replacement& edit : edits) {
+        const Items listed = carList(files, listName).items();
+        if (std::ranges::none_of(listed, isNamed(edit.made))) {
+            going.push_back(edit.made);
+            continue;
+        }
+        // A list made anew from a damaged one may name both.
+        if (std::ranges::any_of(listed, isNamed(edit.old))) {
+            const Status off =
+                carList(files, listName).change([&](Items& items) { std::erase_if(items, isNamed(edit.old)); });
+            if (!off) {
+                settled = off;
+                continue;
+            }
+        }
+        going.push_back(edit.old);
+        staying.push_back(edit.made);
+    }
+    // Marked before any of them goes, so that a list made anew after a kill in the midst shows the versions that stay.
+    const Status marked = deleteList(files).change([&](Items& items) {
+        for (const std::string& name : staying) {
+            std::erase_if(items, [&](const Json& item) { return asText(item) == name; });
+        }
+        for (const std::string& name : going) items.emplace_back(name);
+    });
+    if (!marked) return marked;
+    for (const std::string& name : going) {
+        if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+    }
+    std::erase_if(names, [&](const std::string& name) { return std::ranges::find(staying, name) != staying.end(); });
+    return settled;
 }
 
 }  // namespace
@@ -403,16 +528,45 @@ Status SavedCars::add(const SavedEntry& entry) const {
     });
 }
 
-Retirement SavedCars::replace(std::string_view oldName, const SavedEntry& entry) const {
-    const auto relist = [&](Items& items) {
-        std::erase_if(items, [&](const Json& item) { return isNamed(oldName)(item) || isNamed(entry.name)(item); });
-        items.push_back(toJson(entry));
-    };
-    if (oldName == entry.name) return {.listed = carList(files_, listName_).change(relist)};
-    return takeOff(files_, listName_, oldName, relist);
+Addition SavedCars::addNew(const SavedEntry& entry, const std::function<Status(const FilePath& folder)>& write,
+                           std::optional<std::string_view> replaces) const {
+    std::optional<Replacement> edit;
+    if (replaces && *replaces != entry.name && isPlainName(*replaces)) {
+        edit = Replacement{.old = std::string(*replaces), .made = entry.name};
+    }
+    // Marked before it is made, so that a start removes whatever of it a kill leaves unlisted.
+    if (const Status marked = markForRemoval(files_, entry.name); !marked) return {.listed = marked};
+    Status listed = write(CarFolder::saved(entry.name).path);
+    // Recorded before the list lets the old car go: until its mark is written, only this tells a start to remove it.
+    if (listed && edit) listed = recordEdit(files_, *edit);
+    if (listed) {
+        listed = carList(files_, listName_).change([&](Items& items) {
+            std::erase_if(items, [&](const Json& item) {
+                return isNamed(entry.name)(item) || (edit && isNamed(edit->old)(item));
+            });
+            items.push_back(toJson(entry));
+        });
+    }
+    if (!listed) {
+        // Its mark stays while anything of it does, and the edit's record while its mark does.
+        if (removeUnlisted({entry.name}).empty() && unmark(files_, entry.name) && edit) {
+            std::ignore = forgetEdits(files_, {*edit});
+        }
+        return {.listed = listed};
+    }
+    if (!edit) return {.unmarked = unmark(files_, entry.name)};
+
+    // The old car's mark and the new one's go in one write, so that "delete.data" never marks both versions: a list
+    // made anew shows the one that stays. Where it cannot be written, the record stays, and the next start does it.
+    Status swapped = deleteList(files_).change([&](Items& names) {
+        eraseLastMark(names, entry.name);
+        names.emplace_back(edit->old);
+    });
+    if (swapped) swapped = forgetEdits(files_, {*edit});
+    return {.unmarked = swapped};
 }
 
-Retirement SavedCars::retire(std::string_view name) const {
+Status SavedCars::retire(std::string_view name) const {
     return takeOff(files_, listName_, name, [&](Items& items) { std::erase_if(items, isNamed(name)); });
 }
 
@@ -428,16 +582,16 @@ Status SavedCars::moveToEnd(std::string_view name) const {
     });
 }
 
-void SavedCars::discardUnlisted(std::string_view name) const {
-    removeUnlisted({std::string(name)});
-}
-
 Status SavedCars::removeRetired() const {
-    const auto names = retiredNames(files_);
-    if (names.empty()) return {};
+    std::vector<std::string> names = retiredNames(files_);
+    const auto edits = unfinishedEdits(files_);
+    const Status settled = settleEdits(files_, listName_, edits, names);
+    if (names.empty()) return settled;
 
     const auto left = removeUnlisted(names);
-    return deleteList(files_).change([&](Items& items) { items.assign(left.begin(), left.end()); });
+    Status written = deleteList(files_).change([&](Items& items) { items.assign(left.begin(), left.end()); });
+    if (written && settled && files_.exists(replacementsFile())) written = forgetEdits(files_, edits);
+    return written ? settled : written;
 }
 
 std::vector<std::string> SavedCars::removeUnlisted(const std::vector<std::string>& names) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,17 +35,20 @@ struct SavedEntry {
     friend bool operator==(const SavedEntry&, const SavedEntry&) = default;
 };
 
-/// What a change that takes a car off the list did.
-struct Retirement {
-    Status listed;  ///< the list no longer names the car (and names the one that replaces it)
-    /// Whether "delete.data" names it, so that the next start removes its folder. When only this failed, the folder
-    /// stays behind unlisted, and no car is lost. When only `listed` failed, the car stays and its mark is taken
-    /// back.
-    Status marked;
+/// What the making of a new car did.
+struct Addition {
+    /// The car is listed, in place of the one that it is a new version of. When not, nothing that the child sees
+    /// has changed, and its folder is gone again.
+    Status listed;
+    /// Its folder's mark for removal, which it bore while it was made, is taken back, and for an edit the old car is
+    /// marked and the record of the edit forgotten. When only this failed, the car is saved all the same: the next
+    /// start does the rest, as the list names the car.
+    Status unmarked;
 };
 
-/// The only reader and writer of "saved.data", the list of the child's cars, and of "delete.data", the folders to
-/// remove at the next start. It keeps nothing in memory, so make one wherever it is needed.
+/// The only reader and writer of "saved.data", the list of the child's cars, of "delete.data", the folders to
+/// remove at the next start, and of "replacing.data", the edits under way. It keeps nothing in memory, so make one
+/// wherever it is needed.
 ///
 /// A change is one replacement of "saved.data": it happens whole or not at all. Whatever a change is not about stays
 /// as it was, unknown keys included. A list that does not decode to a list of entries, or whose entry names no
@@ -52,6 +56,11 @@ struct Retirement {
 /// the car folders, with what can still be read of it: each entry's flag and server id wherever their text stands
 /// whole. A missing list is made anew the same way, while an empty one stays empty: a car taken off the list is
 /// marked for removal first, so no car that the child deleted comes back. It shows no alert.
+///
+/// A new car's folder is marked for removal before it is made, and the mark taken back once the list names it: a
+/// folder that a cut-short save, edit or download leaves unlisted is removed at the next start, and no list made
+/// anew shows it beside the car that it was to replace. The list wins over a mark: the start never removes a folder
+/// that it names, and a damaged list keeps every entry that it still gives.
 class SavedCars {
 public:
     explicit SavedCars(const Files& files, std::string_view listName = storedFiles::savedCars)
@@ -63,19 +72,22 @@ public:
 
     /// Lists a car whose folder is complete.
     Status add(const SavedEntry& entry) const;
-    /// The same, and retires the car that it is a new version of.
-    Retirement replace(std::string_view oldName, const SavedEntry& entry) const;
-    /// Marks a car's folder for removal, and then takes the car off the list.
-    Retirement retire(std::string_view name) const;
+    /// Makes a new car's folder by `write` and lists the car, in place of the one that it replaces if any. The folder
+    /// is marked before it is written. An edit is recorded before the list names the new car, and then one write
+    /// unmarks the new car and marks the old one, so that "delete.data" never marks both.
+    Addition addNew(const SavedEntry& entry, const std::function<Status(const FilePath& folder)>& write,
+                    std::optional<std::string_view> replaces = {}) const;
+    /// Marks a car's folder for removal, and then takes the car off the list. A car whose mark cannot be written
+    /// stays listed, as does one whose list cannot.
+    Status retire(std::string_view name) const;
 
     // Neither fails for a name that is not listed.
     Status markUploaded(std::string_view name) const;
     Status moveToEnd(std::string_view name) const;
 
-    /// Removes the folder of a car that could not be completed, unless the list names it.
-    void discardUnlisted(std::string_view name) const;
-    /// For start-up: removes the folders of retired cars, and then what "delete.data" says of them. A name that is
-    /// listed, or is not plain, removes nothing. Answers whether "delete.data" could be written.
+    /// For start-up: settles the edits that a kill cut short, and removes the folders of retired cars, and then what
+    /// "delete.data" says of them. A name that is listed, or is not plain, removes nothing. Answers whether
+    /// "delete.data" and the list could be written.
     Status removeRetired() const;
 
 private:

@@ -20,7 +20,8 @@ namespace storedFiles {
 inline constexpr std::string_view installId = "install_id";
 inline constexpr std::string_view levelOpen = "level_open.data";
 inline constexpr std::string_view savedCars = "saved.data";
-inline constexpr std::string_view deletedCars = "delete.data";  ///< car folders to remove at the next start
+inline constexpr std::string_view deletedCars = "delete.data";      ///< car folders to remove at the next start
+inline constexpr std::string_view replacedCars = "replacing.data";  ///< edits that a start may find unfinished
 }  // namespace storedFiles
 
 /// All that the game keeps, as small files of one JSON value each. Nothing is cached. A file's folder must exist.

@@ -139,12 +139,10 @@ void SceneGallery::takePhoto(const std::string& name) {
 
 void SceneGallery::deleteCard(int number, const std::string& name) {
     if (deleting_.isActive()) return;
-    const car::Retirement retired = car::SavedCars(app.engine.files).retire(name);
-    if (!retired.listed) {
-        app.log.error("the car {} cannot be deleted: {}", name, retired.listed.error().reason);
+    if (const Status retired = car::SavedCars(app.engine.files).retire(name); !retired) {
+        app.log.error("the car {} cannot be deleted: {}", name, retired.error().reason);
         return app.data.showStorageAlert();
     }
-    app.data.reportWrite(storedFiles::deletedCars, retired.marked);
     sounds_.deleteCar();
     readCars();
     scrollView_->setScrollAble(false);

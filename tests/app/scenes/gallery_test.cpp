@@ -77,8 +77,7 @@ TEST_F(Gallery, EmptyingTheLastPageTurnsBackAndTheLastCarLeadsHome) {
     EXPECT_THAT(listed(), IsEmpty());
 }
 
-// Where the list cannot be written the car stays; where only "delete.data" cannot, it goes from the list and its
-// folder stays on the disk. The child hears of both.
+// Where either list cannot be written the car stays, unmarked, and the child hears of it.
 TEST_F(Gallery, ADeleteThatCannotBeStoredIsTold) {
     for (const std::string list : {"saved.data", "delete.data"}) {
         SCOPED_TRACE(list);
@@ -93,7 +92,7 @@ TEST_F(Gallery, ADeleteThatCannotBeStoredIsTold) {
         });
         ASSERT_TRUE(play("tap @ui2-delete-1\nwait 500"));
         engine().files.setChangeGuard({});
-        EXPECT_EQ(listed().size(), list == "saved.data" ? 2u : 1u);
+        EXPECT_THAT(listed(), ElementsAre("a", "b"));
         EXPECT_THAT(retired(), IsEmpty());
         EXPECT_THAT(*engine().files.list({"data", Directory::Documents}), ElementsAre("a", "b"));
         EXPECT_EQ(engine().desktop.alerts().size(), 1u);
