@@ -96,6 +96,7 @@ protected:
         const fs::path unlisted = data.string() + " unlisted";
         fs::create_directory(unlisted);
         fs::copy(data / "documents", unlisted / "documents", fs::copy_options::recursive);
+        fs::remove(unlisted / "documents" / OwnerFile::name);  // where the game still holds the disk, it names this one
         fs::remove(unlisted / "documents" / storedFiles::savedCars);
         EXPECT_THAT(carsFoundOn(unlisted), beforeOrAfter) << "made anew at the first start";
 
