@@ -52,7 +52,9 @@ RIM_GRACE, RIM_GRACE_SHARE = 45, 0.035  # the share is of the river's length
 # 60 degrees, so the strip begins well below it, where only a car that hangs there reaches.
 EDGE_GRACE, EDGE_REACH = BEVEL_DEPTH + 40, 60
 # A car that falls into a pit that a block to place should fill, or lands there on its roof or its tail, stands on the
-# floor for ever: a zone this high lies along it, under the block where the block is placed.
+# floor for ever: a bed of spikes this high lies along it, but not where the block, as it is meant to be placed, stands
+# higher than the spikes. A ramp dropped a little low then still leaves its foot, where a car lands well, clear of them:
+# it stands in the floor, and the car comes down on the bare floor before it.
 FLOOR_REACH = 24
 LIFT_NEAR = 200  # a lift whose deck ends this close to a wall, or over it, carries the car up it after a wait
 DECK_GRACE = 200  # how far below the lift's deck the zone at its wall rides, clear of a lift dropped a little low
@@ -94,7 +96,8 @@ def _dead_zones(stretches, items):
             yield from _wall_zones(below, above, items)
     for before, pit, after in zip(stretches, stretches[1:], stretches[2:]):
         if _is_filled_pit(before, pit, after, items):
-            yield Item(spike_bed(pit.run, FLOOR_REACH), pit.left + pit.run / 2, pit.y - FLOOR_REACH / 2)
+            for left, right in _bare_floor(pit, items):
+                yield Item(spike_bed(round(right - left), FLOOR_REACH), (left + right) / 2, pit.y - FLOOR_REACH / 2)
 
 
 def _river_zones(gap, bank, items):
@@ -128,6 +131,37 @@ def _is_filled_pit(before, pit, after, items):
     return (not pit.rise and not pit.is_gap and before.drops_to(pit) and after.drops_to(pit)
             and any(item.movable and item.sprite.is_block and abs(item.x - (pit.left + pit.right) / 2)
                     < (item.size[0] + pit.run) / 2 for item in items))
+
+
+def _bare_floor(pit, items):
+    """The stretches of a pit's floor, at least a step of the grid long, that no block to place covers where the
+    intended solution puts it: its top stands higher than the spikes there."""
+    spikes_top = pit.y - FLOOR_REACH
+    covered = sorted(span for item in items if item.movable and item.sprite.is_block
+                     if (span := _above(item, spikes_top)) and span[1] > pit.left and span[0] < pit.right)
+    left = pit.left
+    for start, end in covered:
+        if start - left >= GRID:
+            yield left, start
+        left = max(left, end)
+    if pit.right - left >= GRID:
+        yield left, pit.right
+
+
+def _above(item, y):
+    """From where to where the top of the item's body stands above that height, if anywhere: the foot of a ramp lies
+    lower."""
+    xs = []
+    for polygon in item.sprite.body.polygons:
+        corners = [((-x if item.flipped else x) * item.scale[0] + item.x, y_ * item.scale[1] + item.y)
+                   for x, y_ in polygon]
+        for (x0, y0), (x1, y1) in pairwise([*corners, corners[0]]):
+            # Where an edge crosses the height, and every corner above it: the span lies between them.
+            if (y0 - y) * (y1 - y) < 0:
+                xs.append(x0 + (x1 - x0) * (y - y0) / (y1 - y0))
+            if y0 <= y:
+                xs.append(x0)
+    return (min(xs), max(xs)) if xs else None
 
 
 def _bridged(items, gap):

@@ -105,15 +105,18 @@ class LanguageTest(unittest.TestCase):
         self.assertEqual(lift.findtext("Fixed"), "false")
         self.assertEqual(lift.findtext(".//Property[@Name='onLoad']/string"), "move_up_down,speed=15,up=150,down=500")
 
-    def test_only_a_pit_that_a_block_to_place_fills_has_a_deadly_floor(self):
+    def test_only_a_pit_that_a_block_to_place_fills_has_a_deadly_floor_and_only_where_the_block_is_lower(self):
         def floors(source):
             level = level_of(STARS + source)
             return [(item.x, item.y, item.size) for item in level.items
                     if item.sprite.name.startswith("prop-spike-bed")]
 
-        pit = "drop 300; flat 900; {}; wall 250; flat 1000"
-        self.assertEqual(floors(pit.format("place ramp 450")), [(1850, 288, (900, 24))])
-        for source in (pit.format("ramp 450"), pit.format("place spring 450"), "drop 300; flat 900; place ramp 450",
+        pit = "drop 300; flat {}; {}; wall 250; flat 1000"
+        # The pit runs from 1400 to 2700, the ramp from 1300 to 2300; its foot rises out of the spikes at 1472.
+        self.assertEqual(floors(pit.format(1300, "place ramp 450")), [(1436, 288, (72, 24)), (2500, 288, (400, 24))])
+        self.assertEqual(floors(pit.format(900, "place ramp 450")), [(1436, 288, (72, 24))])
+        for source in (pit.format(1300, "ramp 450"),
+                       pit.format(1300, "place spring 450"), "drop 300; flat 900; place ramp 450",
                        "drop 300; flat 900; place ramp 450; gap 800; flat 1000"):
             self.assertEqual(floors(source), [], source)
 
