@@ -327,7 +327,7 @@ struct StillStanding {
 };
 constexpr StillStanding stillStanding[] = {
     {7, "car 38, prop 2 -100,+40 off"}, {10, "car 51, prop 1 +65,+65 off"},         {26, "car 38, prop 2 -100,+0 off"},
-    {27, "car 51, prop 2 -35,+35 off"}, {28, "car long-heavy, prop 2 -65,-65 off"}, {29, "car 56, prop 2 -35,+35 off"},
+    {27, "car 51, prop 2 -35,+35 off"}, {28, "car long-heavy, prop 2 -65,-65 off"},
 };
 
 bool standsStill(int level, std::string_view run) {
