@@ -26,8 +26,8 @@ struct RunEnd {
     std::string carPart;
     std::vector<Contact> contacts;  ///< each pair of a car's part and a body once
 
-    /// One line, with a unique name only where it differs from the sprite name: "dead: prop-dead-zone-300-200 touched
-    /// by wheel 1; body on kuai-3 (k1), wheel 1 on prop-dead-zone-300-200 sensor, ..."
+    /// One line, with a unique name only where it differs from the sprite name: "dead: prop-spiked-face-24-150 touched
+    /// by wheel 1; body on kuai-2 (k1), wheel 1 on prop-spiked-face-24-150 sensor, ..."
     std::string describe() const;
 };
 
